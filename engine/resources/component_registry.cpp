@@ -1,0 +1,19 @@
+#include "engine/resources/component_registry.h"
+
+namespace engine {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
+  const auto it = m_factories.find(name);
+  return it == m_factories.end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(std::string_view name) const {
+  return m_factories.find(name) != m_factories.end();
+}
+
+}  // namespace engine
