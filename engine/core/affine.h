@@ -17,14 +17,14 @@ struct Affine {
     const float rad = rotationDeg * kDegToRad;
     const float cs = std::cos(rad);
     const float sn = std::sin(rad);
-    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y,
-            scale.z,      position.z};
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y,
+            position.x,   position.y,   scale.z,       position.z};
   }
 
   [[nodiscard]] Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-            b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
-            zs * o.zs,               zs * o.tz + tz};
+    return {
+        a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
+        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, zs * o.zs,         zs * o.tz + tz};
   }
   [[nodiscard]] Vec3 Apply(Vec3 p) const {
     return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zs * p.z + tz};

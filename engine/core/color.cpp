@@ -31,16 +31,26 @@ std::optional<Color> Color::Parse(std::string_view hex) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-Color Color::FromHex(std::string_view hex) { return Parse(hex).value_or(White()); }
+Color Color::FromHex(std::string_view hex) {
+  return Parse(hex).value_or(White());
+}
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
-std::uint8_t Color::R8() const { return To8(r); }
-std::uint8_t Color::G8() const { return To8(g); }
-std::uint8_t Color::B8() const { return To8(b); }
-std::uint8_t Color::A8() const { return To8(a); }
+std::uint8_t Color::R8() const {
+  return To8(r);
+}
+std::uint8_t Color::G8() const {
+  return To8(g);
+}
+std::uint8_t Color::B8() const {
+  return To8(b);
+}
+std::uint8_t Color::A8() const {
+  return To8(a);
+}
 
 }  // namespace engine

@@ -14,9 +14,7 @@ struct Color {
   float a = 1.0f;
 
   constexpr bool operator==(const Color&) const = default;
-  constexpr Color operator*(const Color& o) const {
-    return {r * o.r, g * o.g, b * o.b, a * o.a};
-  }
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 
   // "#RRGGBB" or "#RRGGBBAA"; an empty result for anything else.
   [[nodiscard]] static std::optional<Color> Parse(std::string_view hex);

@@ -9,7 +9,9 @@ Component::~Component() {
   if (m_object != nullptr) m_object->GetWorld().Unregister(*this);
 }
 
-Transform& Component::GetTransform() const { return m_object->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return m_object->GetTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return m_enabled && m_object != nullptr && m_object->IsActiveInHierarchy();

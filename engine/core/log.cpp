@@ -17,10 +17,14 @@ Log::Sink g_sink;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -39,18 +43,24 @@ void Write(LogLevel level, const char* subsystem, const char* format, va_list ar
 
 }  // namespace
 
-#define KG_LOG_BODY(level)            \
-  va_list args;                       \
-  va_start(args, format);             \
+#define KG_LOG_BODY(level)               \
+  va_list args;                          \
+  va_start(args, format);                \
   Write(level, subsystem, format, args); \
   va_end(args)
 
-void Log::Debug(const char* subsystem, const char* format, ...) { KG_LOG_BODY(LogLevel::Debug); }
-void Log::Info(const char* subsystem, const char* format, ...) { KG_LOG_BODY(LogLevel::Info); }
+void Log::Debug(const char* subsystem, const char* format, ...) {
+  KG_LOG_BODY(LogLevel::Debug);
+}
+void Log::Info(const char* subsystem, const char* format, ...) {
+  KG_LOG_BODY(LogLevel::Info);
+}
 void Log::Warning(const char* subsystem, const char* format, ...) {
   KG_LOG_BODY(LogLevel::Warning);
 }
-void Log::Error(const char* subsystem, const char* format, ...) { KG_LOG_BODY(LogLevel::Error); }
+void Log::Error(const char* subsystem, const char* format, ...) {
+  KG_LOG_BODY(LogLevel::Error);
+}
 #undef KG_LOG_BODY
 
 void Log::Line(std::string_view text) {

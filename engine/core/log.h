@@ -38,8 +38,8 @@ class Log {
 
 // Misuse by a programmer: checked in debug builds, aborts with the message and location.
 #ifndef NDEBUG
-#define KG_ASSERT(cond, msg)                                                \
-  do {                                                                      \
+#define KG_ASSERT(cond, msg)                                                     \
+  do {                                                                           \
     if (!(cond)) ::engine::detail::AssertFailed(#cond, msg, __FILE__, __LINE__); \
   } while (false)
 #else

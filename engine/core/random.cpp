@@ -7,7 +7,9 @@ std::mt19937_64& Random::Generator() {
   return generator;
 }
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  Generator().seed(seed);
+}
 
 float Random::Range(float min, float max) {
   if (max <= min) return min;
@@ -19,6 +21,8 @@ int Random::Range(int min, int max) {
   return std::uniform_int_distribution<int>(min, max - 1)(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

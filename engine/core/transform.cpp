@@ -18,7 +18,9 @@ Affine Transform::LocalToWorld() const {
   return m;
 }
 
-Vec3 Transform::Position() const { return LocalToWorld().Apply({0, 0, 0}); }
+Vec3 Transform::Position() const {
+  return LocalToWorld().Apply({0, 0, 0});
+}
 
 void Transform::SetPosition(Vec3 world) {
   m_localPosition = m_parent != nullptr ? m_parent->InverseTransformPoint(world) : world;

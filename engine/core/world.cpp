@@ -31,7 +31,9 @@ World& World::Current() {
   return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+  return g_current;
+}
 
 Scene& World::SceneFor(Transform* parent) {
   if (parent != nullptr && parent->Object().GetScene() != nullptr) {
@@ -127,7 +129,9 @@ Scene& World::NewScene(std::string name, int index) {
   return *m_active;
 }
 
-void World::Register(Component& component) { m_behaviours.push_back(&component); }
+void World::Register(Component& component) {
+  m_behaviours.push_back(&component);
+}
 
 void World::Unregister(Component& component) {
   m_routines.StopAll(&component);
@@ -186,9 +190,9 @@ World::HookId World::AddFrameHook(FramePhase phase, std::function<void()> hook) 
 }
 
 void World::RemoveFrameHook(HookId id) {
-  m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(),
-                               [id](const Hook& h) { return h.id == id; }),
-                m_hooks.end());
+  m_hooks.erase(
+      std::remove_if(m_hooks.begin(), m_hooks.end(), [id](const Hook& h) { return h.id == id; }),
+      m_hooks.end());
 }
 
 void World::BeginFrame(float deltaTime) {

@@ -11,7 +11,9 @@ std::uint64_t g_nextCreation = 0;
 Renderer::Renderer() : m_creationIndex(g_nextCreation++) {}
 Renderer::~Renderer() = default;
 
-float Renderer::SortDepth() const { return GetTransform().Position().z; }
+float Renderer::SortDepth() const {
+  return GetTransform().Position().z;
+}
 
 void Renderer::Load(const FieldReader& fields) {
   m_sortingOrder = fields.Int("sortingOrder", m_sortingOrder);

@@ -44,7 +44,9 @@ const nlohmann::json* FieldReader::Field(std::string_view name) const {
   return it == m_fields->end() ? nullptr : &*it;
 }
 
-bool FieldReader::Has(std::string_view name) const { return Field(name) != nullptr; }
+bool FieldReader::Has(std::string_view name) const {
+  return Field(name) != nullptr;
+}
 
 void FieldReader::WrongKind(std::string_view name, const char* expected) const {
   Log::Error("resources", "%s: field '%.*s' is not %s", m_context.c_str(),

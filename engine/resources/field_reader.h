@@ -92,7 +92,8 @@ class FieldReader {
   [[nodiscard]] const nlohmann::json* Field(std::string_view name) const;
   [[nodiscard]] std::size_t ArraySize(std::string_view name) const;
   void Reference(std::string_view name, ReferenceResolver::Assign assign) const;
-  void ReferenceAt(std::string_view name, std::size_t index, ReferenceResolver::Assign assign) const;
+  void ReferenceAt(std::string_view name, std::size_t index,
+                   ReferenceResolver::Assign assign) const;
   void WrongKind(std::string_view name, const char* expected) const;
   void MissingComponent(const GameObject* object) const;
 

@@ -18,8 +18,12 @@ std::filesystem::path& RootSlot() {
 }
 }  // namespace
 
-void Resources::SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
-const std::filesystem::path& Resources::Root() { return RootSlot(); }
+void Resources::SetRoot(const std::filesystem::path& root) {
+  RootSlot() = root;
+}
+const std::filesystem::path& Resources::Root() {
+  return RootSlot();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -50,8 +54,8 @@ std::optional<std::filesystem::path> Resources::Find(
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadText(
-    std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Resources::ReadText(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) {
   const auto file = Find(path, extensions);
   if (!file) {
     Log::Error("resources", "no resource '%.*s'", static_cast<int>(path.size()), path.data());

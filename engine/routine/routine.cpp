@@ -52,7 +52,9 @@ void BeginWait(Routine::Handle h, WaitKind kind) {
 }
 }  // namespace
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { BeginWait(h, WaitKind::Frame); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+  BeginWait(h, WaitKind::Frame);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   BeginWait(h, WaitKind::Seconds);

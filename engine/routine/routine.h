@@ -97,6 +97,8 @@ struct WaitRoutine {
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
-inline WaitRoutine operator co_await(RoutineHandle handle) { return WaitRoutine{handle}; }
+inline WaitRoutine operator co_await(RoutineHandle handle) {
+  return WaitRoutine{handle};
+}
 
 }  // namespace engine

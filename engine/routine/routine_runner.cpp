@@ -61,9 +61,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineRunner::CountOf(const void* owner) const {
-  return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [&](auto& e) {
-    return e->owner == owner && !e->ended;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      m_entries.begin(), m_entries.end(), [&](auto& e) { return e->owner == owner && !e->ended; }));
 }
 
 std::size_t RoutineRunner::Count() const {
@@ -90,7 +89,9 @@ void RoutineRunner::StopAll(const void* owner) {
   Compact();
 }
 
-void RoutineRunner::End(Entry& entry) { entry.ended = true; }
+void RoutineRunner::End(Entry& entry) {
+  entry.ended = true;
+}
 
 bool RoutineRunner::IsReady(const Entry& entry, float deltaTime) const {
   auto& p = entry.handle.promise();
@@ -169,4 +170,3 @@ void RoutineRunner::Compact() {
 }
 
 }  // namespace engine
-

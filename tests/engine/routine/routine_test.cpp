@@ -59,9 +59,9 @@ TEST_F(RoutineTest, SecondsResumeOnFirstFrameWhoseSummedTimeReachesTheWait) {
     float wait, dt;
     std::string expected;
   };
-  for (const Case& c : {Case{0.5f, 0.25f, "waited@2"}, Case{0.5f, 0.2f, "waited@3"},
-                        Case{0.0f, 0.1f, "waited@1"}, Case{3.5f, 3.5f, "waited@1"},
-                        Case{1.0f, 0.1f, "waited@10"}}) {
+  for (const Case& c :
+       {Case{0.5f, 0.25f, "waited@2"}, Case{0.5f, 0.2f, "waited@3"}, Case{0.0f, 0.1f, "waited@1"},
+        Case{3.5f, 3.5f, "waited@1"}, Case{1.0f, 0.1f, "waited@10"}}) {
     World w;
     Recorder& r = w.CreateObject("o").AddComponent<Recorder>();
     r.StartRoutine(r.Seconds(c.wait));

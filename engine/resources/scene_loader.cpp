@@ -1,0 +1,187 @@
+#include "engine/resources/scene_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/resources/component_registry.h"
+#include "engine/resources/field_reader.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+std::optional<nlohmann::json> ReadJson(std::string_view path) {
+  const auto text = Resources::ReadText(path, {".json"});
+  if (!text) return std::nullopt;
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded()) {
+    Log::Error("scene", "%.*s is not valid JSON", static_cast<int>(path.size()), path.data());
+    return std::nullopt;
+  }
+  return doc;
+}
+
+class Builder {
+ public:
+  explicit Builder(std::string context) : m_context(std::move(context)) {}
+
+  GameObject* Build(const nlohmann::json& desc, Transform* parent, int depth) {
+    if (!desc.is_object()) {
+      Log::Error("scene", "%s: an object must be a JSON object", m_context.c_str());
+      return nullptr;
+    }
+    GameObject* object = nullptr;
+    const FieldReader fields(desc, &m_resolver, m_context);
+    const std::string templatePath = fields.String("template");
+    if (!templatePath.empty()) {
+      object = BuildTemplate(templatePath, parent, depth);
+      if (object == nullptr) return nullptr;
+    } else {
+      object = &World::Current().CreateObject(fields.String("name", "Object"), parent);
+    }
+    Apply(*object, desc, depth);
+    return object;
+  }
+
+  void Resolve(GameObject* root) { m_resolver.Resolve(root); }
+
+ private:
+  GameObject* BuildTemplate(const std::string& path, Transform* parent, int depth) {
+    if (depth >= kMaxTemplateDepth) {
+      Log::Error("scene", "%s: templates nest deeper than %d (a cycle?)", m_context.c_str(),
+                 kMaxTemplateDepth);
+      return nullptr;
+    }
+    const auto doc = ReadJson(path);
+    if (!doc) return nullptr;
+    const nlohmann::json& root = doc->contains("object") ? (*doc)["object"] : *doc;
+    // A template's references are relative to its own root.
+    Builder inner(path);
+    GameObject* object = inner.Build(root, parent, depth + 1);
+    if (object != nullptr) inner.Resolve(object);
+    return object;
+  }
+
+  void Apply(GameObject& object, const nlohmann::json& desc, int depth) {
+    const FieldReader f(desc, &m_resolver, m_context + "/" + object.Name());
+    if (f.Has("name")) object.SetName(f.String("name"));
+    if (f.Has("tag")) object.SetTag(f.String("tag"));
+    if (f.Has("layer")) object.SetLayer(f.Int("layer", 0), true);
+    Transform& t = object.GetTransform();
+    t.SetLocalPosition(f.Vector3("position", t.LocalPosition()));
+    t.SetLocalRotation(f.Float("rotation", t.LocalRotation()));
+    if (f.Has("scale") && f.Raw("scale").is_number()) {
+      const float s = f.Float("scale", 1.0f);
+      t.SetLocalScale({s, s, s});
+    } else {
+      t.SetLocalScale(f.Vector3("scale", t.LocalScale()));
+    }
+    const auto& components = f.Raw("components");
+    if (components.is_array()) {
+      for (const auto& c : components) AddComponent(object, c);
+    }
+    const auto& children = f.Raw("children");
+    if (children.is_array()) {
+      for (const auto& child : children) Build(child, &t, depth);
+    }
+    // Last, so that the object's own children are built even when it starts inactive.
+    if (f.Has("active")) object.SetActive(f.Bool("active", true));
+  }
+
+  void AddComponent(GameObject& object, const nlohmann::json& desc) {
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
+      Log::Error("scene", "%s/%s: a component needs a \"type\"", m_context.c_str(),
+                 object.Name().c_str());
+      return;
+    }
+    const std::string type = desc["type"].get<std::string>();
+    std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(type);
+    if (!component) {
+      Log::Error("scene", "%s/%s: unknown component type '%s'", m_context.c_str(),
+                 object.Name().c_str(), type.c_str());
+      return;
+    }
+    const FieldReader fields(desc, &m_resolver, m_context + "/" + object.Name() + ":" + type);
+    component->Load(fields);
+    const bool enabled = fields.Bool("enabled", true);
+    Component& added = object.AddComponent(std::move(component));
+    if (!enabled) added.SetEnabled(false);
+  }
+
+  std::string m_context;
+  ReferenceResolver m_resolver;
+};
+
+std::vector<std::string> SceneList() {
+  std::vector<std::string> scenes;
+  const auto doc = ReadJson("scenes");
+  if (!doc || !doc->contains("scenes") || !(*doc)["scenes"].is_array()) return scenes;
+  for (const auto& s : (*doc)["scenes"]) {
+    if (s.is_string()) scenes.push_back(s.get<std::string>());
+  }
+  return scenes;
+}
+
+}  // namespace
+
+GameObject* SceneLoader::Build(const nlohmann::json& object, Transform* parent,
+                               std::string_view context) {
+  World& world = World::Current();
+  world.BeginConstruction();
+  Builder builder{std::string(context)};
+  GameObject* root = builder.Build(object, parent, 0);
+  builder.Resolve(root);
+  world.EndConstruction();
+  return root;
+}
+
+GameObject* SceneLoader::Instantiate(std::string_view path, Transform* parent) {
+  const auto doc = ReadJson(path);
+  if (!doc) return nullptr;
+  const nlohmann::json& root = doc->contains("object") ? (*doc)["object"] : *doc;
+  return Build(root, parent, path);
+}
+
+bool SceneLoader::BuildScene(const nlohmann::json& scene, std::string_view context) {
+  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+    Log::Error("scene", "%.*s: a scene needs an \"objects\" list", static_cast<int>(context.size()),
+               context.data());
+    return false;
+  }
+  World& world = World::Current();
+  world.BeginConstruction();
+  Builder builder{std::string(context)};
+  for (const auto& o : scene["objects"]) builder.Build(o, nullptr, 0);
+  // References inside a scene are absolute ("/Root/Child"); templates resolve their own.
+  builder.Resolve(nullptr);
+  world.EndConstruction();
+  return true;
+}
+
+int SceneLoader::SceneCount() {
+  return static_cast<int>(SceneList().size());
+}
+
+bool SceneLoader::LoadScene(int index) {
+  const std::vector<std::string> scenes = SceneList();
+  if (index < 0 || index >= static_cast<int>(scenes.size())) {
+    Log::Error("scene", "no scene with build index %d", index);
+    return false;
+  }
+  const auto doc = ReadJson(scenes[static_cast<std::size_t>(index)]);
+  if (!doc) return false;
+  World& world = World::Current();
+  world.NewScene((*doc).value("name", scenes[static_cast<std::size_t>(index)]), index);
+  return BuildScene(*doc, scenes[static_cast<std::size_t>(index)]);
+}
+
+void SceneLoader::RequestLoadScene(int index) {
+  World::Current().RequestSceneLoad([index] { LoadScene(index); });
+}
+
+}  // namespace engine

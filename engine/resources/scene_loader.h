@@ -1,0 +1,38 @@
+#pragma once
+// Builds objects from scene data. A scene file lists root objects; a template file holds one
+// object; both are JSON documents described in docs/scene-format.md. The build list
+// (resources/scenes.json) maps build indices to scene files: 0 the preloader, 1 the game.
+//
+// Building runs inside World::BeginConstruction/EndConstruction: every component's Load runs,
+// then references are resolved, then Awake and OnEnable run for what is active. Unknown component
+// types and malformed objects are logged and skipped; the rest of the scene still loads.
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class SceneLoader {
+ public:
+  // Instantiates the template at `path` ("Vemu/vemuCenter" -> resources/Vemu/vemuCenter.json)
+  // under `parent`; nullptr when the file is missing or malformed.
+  static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+  // Builds one object description (as in a template) under `parent`.
+  static GameObject* Build(const nlohmann::json& object, Transform* parent,
+                           std::string_view context = "inline");
+
+  // Replaces the active scene at once with the scene of that build index. False (and the old
+  // scene kept) when the index or the file is bad.
+  static bool LoadScene(int index);
+  // Loads at the end of the current frame, as a scene change from inside an update must.
+  static void RequestLoadScene(int index);
+  [[nodiscard]] static int SceneCount();
+  // Builds the objects of a scene document into the active scene.
+  static bool BuildScene(const nlohmann::json& scene, std::string_view context);
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The program's command line. Parse never exits or prints: it returns the options or one error
+// line for the caller to show, so the rules can be tested.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RuntimeOptions {
+  bool headless = false;
+  int frames = -1;           // quit after this many frames; -1 runs until quit
+  float fixedDelta = -1.0f;  // > 0: every frame lasts exactly this long, and frames do not sleep
+  int width = 1280;
+  int height = 720;
+  std::optional<std::uint64_t> seed;
+  std::string screenshot;  // PNG written from the last frame on exit
+  int screenshotEvery = 0;
+  std::string screenshotDir;
+  std::string inputFile;
+  std::string dataDir;
+  std::string configFile;
+  bool autoplay = false;
+  bool help = false;
+};
+
+struct CommandLineResult {
+  std::optional<RuntimeOptions> options;
+  std::string error;  // set when options is empty
+};
+
+class CommandLine {
+ public:
+  [[nodiscard]] static CommandLineResult Parse(const std::vector<std::string>& args);
+  [[nodiscard]] static const char* Usage();
+};
+
+}  // namespace engine
