@@ -1,0 +1,45 @@
+#pragma once
+// What the main loop needs of the operating system layer: a window (or none, headless), its
+// events, a render device and an audio device, a clock, and the system switches. One
+// implementation per platform; the desktop one is SdlPlatform.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class AudioDevice;
+class Input;
+class RenderDevice;
+struct Image;
+struct RuntimeOptions;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Opens the window (or the offscreen target) and the devices. False with one line in `error`.
+  virtual bool Open(const RuntimeOptions& options, std::string& error) = 0;
+  virtual void Close() = 0;
+
+  // Handles pending window events and feeds pointer and touch events into `input`.
+  virtual void PollEvents(Input& input) = 0;
+  [[nodiscard]] virtual bool QuitRequested() const = 0;
+  virtual void RequestQuit() = 0;
+
+  [[nodiscard]] virtual RenderDevice& Render() = 0;
+  [[nodiscard]] virtual AudioDevice& Audio() = 0;
+  [[nodiscard]] virtual int ScreenWidth() const = 0;
+  [[nodiscard]] virtual int ScreenHeight() const = 0;
+
+  virtual void SetKeepAwake(bool awake) = 0;
+  virtual void ToggleFullscreen() = 0;
+
+  // Seconds since an arbitrary start, monotonic and fine-grained.
+  [[nodiscard]] virtual double Now() const = 0;
+  virtual void SleepSeconds(double seconds) = 0;
+
+  [[nodiscard]] virtual bool SavePng(const Image& image, const std::string& path) = 0;
+};
+
+}  // namespace engine
