@@ -1,0 +1,50 @@
+#pragma once
+// The desktop platform over SDL2: a resizable window (F11 toggles full screen) or, headless, an
+// offscreen software target of the same size; SDL_mixer audio or the null output when no device
+// opens (headless always uses the null output); SDL events turned into the engine's input.
+
+#include <memory>
+#include <string>
+
+#include "engine/runtime/platform.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderDevice;
+
+class SdlPlatform final : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+
+  bool Open(const RuntimeOptions& options, std::string& error) override;
+  void Close() override;
+  void PollEvents(Input& input) override;
+  [[nodiscard]] bool QuitRequested() const override { return m_quit; }
+  void RequestQuit() override { m_quit = true; }
+  [[nodiscard]] RenderDevice& Render() override;
+  [[nodiscard]] AudioDevice& Audio() override;
+  [[nodiscard]] int ScreenWidth() const override { return m_width; }
+  [[nodiscard]] int ScreenHeight() const override { return m_height; }
+  void SetKeepAwake(bool awake) override;
+  void ToggleFullscreen() override;
+  [[nodiscard]] double Now() const override;
+  void SleepSeconds(double seconds) override;
+  [[nodiscard]] bool SavePng(const Image& image, const std::string& path) override;
+
+ private:
+  void UpdateSize();
+
+  SDL_Window* m_window = nullptr;
+  std::unique_ptr<SdlRenderDevice> m_render;
+  std::unique_ptr<AudioDevice> m_audio;
+  int m_width = 0;
+  int m_height = 0;
+  bool m_headless = false;
+  bool m_quit = false;
+  bool m_sdlStarted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The program's main loop: opens the platform, registers the engine's component types, loads
+// scene 0, then steps frames until quit or --frames, drawing each one and writing the screenshots
+// asked for. One Runtime per process; the game and SDK reach it through Runtime::Current().
+//
+// A frame: platform events and scripted touches -> Input -> World::BeginFrame (press hooks) ->
+// World::Update (components, routines) -> network poll -> render -> World::EndFrame (destroys,
+// scene loads). Frame time is measured (or fixed with --dt) and never clamped.
+
+#include <memory>
+#include <string>
+
+#include "engine/runtime/command_line.h"
+
+namespace engine {
+
+class Platform;
+class World;
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  [[nodiscard]] static Runtime* Current();
+
+  // Opens everything and loads scene 0. False with one line in `error`.
+  bool Init(std::string& error);
+  // Runs frames until quit; returns the exit status.
+  int Run();
+  // Ends the loop after the current frame.
+  void Quit();
+
+  [[nodiscard]] const RuntimeOptions& Options() const { return m_options; }
+  [[nodiscard]] World& GetWorld() { return *m_world; }
+  [[nodiscard]] Platform& GetPlatform() { return *m_platform; }
+  // Seconds from process start to the end of the first presented frame (0 before it).
+  [[nodiscard]] double FirstFrameSeconds() const { return m_firstFrameSeconds; }
+
+ private:
+  struct Subsystems;
+  void Frame(float deltaTime);
+  bool WriteScreenshot(const std::string& path);
+
+  RuntimeOptions m_options;
+  std::unique_ptr<Platform> m_platform;
+  std::unique_ptr<World> m_world;
+  std::unique_ptr<Subsystems> m_subsystems;
+  double m_firstFrameSeconds = 0.0;
+  bool m_quit = false;
+};
+
+}  // namespace engine
