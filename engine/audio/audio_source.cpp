@@ -22,9 +22,10 @@ struct AudioSourceFrames {
     std::vector<AudioSource*> sources;
   };
 
+  // NOTE: never destroyed, so a world torn down during static destruction still finds it.
   static std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
-    return entries;
+    static auto* entries = new std::vector<Entry>;
+    return *entries;
   }
 
   static void Add(World& world, AudioSource& source) {

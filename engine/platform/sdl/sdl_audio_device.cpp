@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <limits>
+
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -50,8 +52,15 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
+    return kNoSound;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
+  // format (SDL_mixer 2.6).
+  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  if (rw != nullptr) SDL_RWclose(rw);
   if (chunk == nullptr) {
     Log::Error("audio", "cannot decode sound '%.*s': %s", static_cast<int>(name.size()),
                name.data(), Mix_GetError());
