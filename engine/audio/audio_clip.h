@@ -1,0 +1,56 @@
+#pragma once
+// A sound file by resource path, as sources play it. "Saund/UI/ButtonOn" names
+// <resources>/Saund/UI/ButtonOn.ogg (or .wav); each path is read once and its clip kept for the
+// process, so the pointers Load returns never dangle. A clip knows its length from the file
+// itself, whatever output is installed, which is what keeps sources true to time without sound.
+//
+// The output's decoded copy is made when the clip loads (if a device is installed) or on its
+// first play, and again after the output changes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+class AudioClip {
+ public:
+  // The cached clip of a resource path; nullptr and one log line when no readable OGG or WAV
+  // file is there. A failed path is tried again on the next call.
+  [[nodiscard]] static const AudioClip* Load(std::string_view path);
+  // A clip from an OGG or WAV file's bytes, not cached (generated sounds, tests). nullptr (logged)
+  // when the bytes are not such a file or hold no samples. Outlive every source playing it.
+  [[nodiscard]] static std::unique_ptr<AudioClip> FromBytes(std::string name, std::string bytes);
+
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
+
+  [[nodiscard]] const std::string& Name() const { return m_name; }
+  // Seconds; always more than 0.
+  [[nodiscard]] float Length() const { return m_length; }
+  [[nodiscard]] std::int64_t Frames() const { return m_frames; }
+  [[nodiscard]] int SampleRate() const { return m_sampleRate; }
+  [[nodiscard]] int Channels() const { return m_channels; }
+
+  // The clip's sound on the installed output, decoded there on first use; kNoSound when the
+  // output cannot decode it (logged once per output).
+  [[nodiscard]] SoundId Sound() const;
+
+ private:
+  AudioClip(std::string name, std::string bytes, std::int64_t frames, int sampleRate, int channels);
+
+  std::string m_name;
+  std::string m_bytes;  // the encoded file, kept to decode again on another output
+  std::int64_t m_frames;
+  int m_sampleRate;
+  int m_channels;
+  float m_length;
+  mutable SoundId m_sound = kNoSound;
+  mutable std::uint64_t m_generation = 0;  // output generation m_sound belongs to; 0 none tried
+};
+
+}  // namespace engine

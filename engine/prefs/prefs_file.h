@@ -1,0 +1,41 @@
+#pragma once
+// The stored preferences on disk: one JSON object in <data directory>/prefs.json, each key's value
+// a JSON integer or string. Writes replace the file atomically (a flushed temporary renamed over
+// it, then the folder flushed), so after a crash or power loss it holds either the old or the new
+// contents. A file that cannot be read or parsed is moved aside to prefs.json.corrupt, where it
+// stays for whoever wants to look at it, and counts as empty.
+//
+// These functions wait on the disk: Preferences calls Write on its writer thread, Read only when
+// the values are first needed.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<int, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+
+class PrefsFile {
+ public:
+  static constexpr std::string_view kFileName = "prefs.json";
+  static constexpr std::string_view kTempName = "prefs.json.tmp";
+  static constexpr std::string_view kCorruptName = "prefs.json.corrupt";
+
+  // The stored values; empty when there is no file yet, and empty (logged, file moved aside) when
+  // it cannot be read or is not a JSON object. Values of other kinds are skipped (logged).
+  [[nodiscard]] static PrefValues Read(const std::filesystem::path& directory);
+  // Creates the folder (0700) when missing. False, with one log line, when anything fails; the
+  // old file is then untouched.
+  [[nodiscard]] static bool Write(const std::filesystem::path& directory, const PrefValues& values);
+
+  [[nodiscard]] static std::string Serialize(const PrefValues& values);
+  // nullopt when the text is not a JSON object.
+  [[nodiscard]] static std::optional<PrefValues> Parse(std::string_view text);
+};
+
+}  // namespace engine

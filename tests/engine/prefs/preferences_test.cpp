@@ -1,0 +1,210 @@
+// Stored preferences through the public interface: values surviving a reload, kinds replacing
+// each other, the data folder, corrupt files kept aside, and write failures reported by Flush.
+#include "engine/prefs/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_file.h"
+#include "tests/engine/prefs/prefs_test_dir.h"
+
+namespace engine {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+struct PreferencesTest : ::testing::Test {
+  TempDir temp;
+  std::filesystem::path dir = temp.Path() / "data" / "kindergarten";
+
+  void SetUp() override { Preferences::SetDataDirectory(dir); }
+  void TearDown() override {
+    EXPECT_TRUE(Preferences::Flush() || HasFailure());
+    Log::SetSink({});
+    // Never left pointing at the user's folder, nor at one about to be removed.
+    Preferences::SetDataDirectory(temp.Path() / "after");
+  }
+  void Reload() {
+    Preferences::SetDataDirectory(temp.Path() / "elsewhere");
+    Preferences::SetDataDirectory(dir);
+  }
+};
+
+TEST_F(PreferencesTest, ValuesSurviveAReloadInAPrivateFolder) {
+  const std::string withNul("a\0b", 3);
+  Preferences::SetInt("Saund", 1);
+  Preferences::SetInt("min", INT_MIN);
+  Preferences::SetInt("max", INT_MAX);
+  Preferences::SetString("mk_clientID", "3f2c-\"quoted\"\n\\slash");
+  Preferences::SetString("ключ 🎈", "значение");
+  Preferences::SetString("", "empty key");
+  Preferences::SetString("nul", withNul);
+  Preferences::SetString("blank", "");
+  Preferences::Save();
+  ASSERT_TRUE(Preferences::Flush());
+
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("Saund"), 1);
+  EXPECT_EQ(Preferences::GetInt("min"), INT_MIN);
+  EXPECT_EQ(Preferences::GetInt("max"), INT_MAX);
+  EXPECT_EQ(Preferences::GetString("mk_clientID"), "3f2c-\"quoted\"\n\\slash");
+  EXPECT_EQ(Preferences::GetString("ключ 🎈"), "значение");
+  EXPECT_EQ(Preferences::GetString(""), "empty key");
+  EXPECT_EQ(Preferences::GetString("nul"), withNul);
+  EXPECT_TRUE(Preferences::HasKey("blank"));
+  EXPECT_EQ(Preferences::GetString("blank", "fallback"), "");
+
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((temp.Path() / "data").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((dir / "prefs.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+TEST_F(PreferencesTest, KindsReplaceEachOtherAndDeletesAreStored) {
+  EXPECT_FALSE(Preferences::HasKey("k"));
+  EXPECT_EQ(Preferences::GetInt("k", 7), 7);
+  Preferences::SetInt("k", 3);
+  EXPECT_EQ(Preferences::GetString("k", "as text?"), "as text?");
+  Preferences::SetString("k", "three");
+  EXPECT_EQ(Preferences::GetInt("k", -1), -1);
+  EXPECT_EQ(Preferences::GetString("k"), "three");
+
+  Preferences::SetInt("gone", 1);
+  Preferences::SetInt("kept", 2);
+  Preferences::DeleteKey("gone");
+  Preferences::DeleteKey("never there");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+  Preferences::Save();
+  Reload();
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+  EXPECT_EQ(Preferences::GetInt("kept"), 2);
+  EXPECT_EQ(Preferences::GetString("k"), "three");
+
+  Preferences::DeleteAll();
+  Preferences::Save();
+  Reload();
+  EXPECT_FALSE(Preferences::HasKey("kept"));
+  EXPECT_FALSE(Preferences::HasKey("k"));
+}
+
+TEST_F(PreferencesTest, UnsavedValuesAreNotOnDisk) {
+  Preferences::SetInt("a", 1);
+  Preferences::Save();
+  Preferences::SetInt("b", 2);  // set, never saved
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+  EXPECT_FALSE(Preferences::HasKey("b"));
+}
+
+TEST_F(PreferencesTest, CorruptFilesAreKeptAsideAndTheGameStartsEmpty) {
+  for (const std::string& contents :
+       {std::string("{\"Saund\": 1"), std::string(), std::string("[1, 2]"), std::string("\"text\""),
+        std::string("\x00\xff\xfe garbage", 11), std::string("{\"a\": 1} trailing")}) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / "prefs.json.corrupt");
+    WriteFile(dir / "prefs.json", contents);
+    int errors = 0;
+    Log::SetSink([&](LogLevel level, std::string_view, std::string_view) {
+      errors += level == LogLevel::Error ? 1 : 0;
+    });
+    Reload();
+    EXPECT_FALSE(Preferences::HasKey("Saund")) << contents;
+    EXPECT_FALSE(Preferences::HasKey("a")) << contents;
+    Log::SetSink({});
+    EXPECT_EQ(errors, 1) << contents;
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json")) << contents;
+    EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), contents);
+
+    Preferences::SetInt("Saund", 0);
+    Preferences::Save();
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), contents) << "the old file stays aside";
+    Reload();
+    EXPECT_EQ(Preferences::GetInt("Saund", -1), 0);
+  }
+}
+
+TEST_F(PreferencesTest, ValuesOfOtherKindsAreSkippedNotTheWholeFile) {
+  std::filesystem::create_directories(dir);
+  WriteFile(dir / "prefs.json",
+            R"({"float": 1.5, "int": 2, "bool": true, "text": "x", "wide": 99999999999,
+                "unsigned": 4294967295, "negative": -5, "null": null, "list": [1]})");
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("int"), 2);
+  EXPECT_EQ(Preferences::GetInt("negative"), -5);
+  EXPECT_EQ(Preferences::GetString("text"), "x");
+  for (const char* key : {"float", "bool", "wide", "unsigned", "null", "list"}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedAndKeepsTheValues) {
+  Preferences::SetDataDirectory(temp.Path() / "a-file");
+  WriteFile(temp.Path() / "a-file", "not a folder");
+  Log::SetSink([](LogLevel, std::string_view, std::string_view) {});
+  Preferences::SetInt("Saund", 1);
+  Preferences::Save();
+  EXPECT_FALSE(Preferences::Flush());
+  EXPECT_EQ(Preferences::GetInt("Saund"), 1);
+  Preferences::SetDataDirectory(dir);
+  Preferences::Save();
+  EXPECT_TRUE(Preferences::Flush());
+}
+
+TEST_F(PreferencesTest, DataFolderFollowsXdgThenHome) {
+  struct Env {
+    const char* name;
+    std::optional<std::string> saved;
+  };
+  Env vars[] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+  for (Env& v : vars) {
+    if (const char* value = std::getenv(v.name)) v.saved = value;
+  }
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string expected;
+  };
+  const std::string t = temp.Path().string();
+  for (const Case& c : {Case{"/xdg/data", "/h", "/xdg/data/kindergarten"},
+                        Case{nullptr, "/h", "/h/.local/share/kindergarten"},
+                        Case{"", "/h", "/h/.local/share/kindergarten"},
+                        Case{"relative/data", "/h", "/h/.local/share/kindergarten"}}) {
+    c.xdg != nullptr ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", c.home, 1);
+    Preferences::SetDataDirectory({});  // back to the default; nothing is read until asked
+    EXPECT_EQ(Preferences::DataDirectory(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+  Preferences::SetDataDirectory(dir);
+  EXPECT_EQ(Preferences::DataDirectory(), dir);
+  for (const Env& v : vars) {
+    v.saved ? ::setenv(v.name, v.saved->c_str(), 1) : ::unsetenv(v.name);
+  }
+}
+
+TEST(PrefsFileTest, SerializedTextParsesBackToTheSameValues) {
+  const PrefValues values{{"a", 1}, {"b", std::string("two")}, {"ü", -3}, {"", std::string()}};
+  const std::string text = PrefsFile::Serialize(values);
+  EXPECT_TRUE(nlohmann::json::parse(text).is_object());
+  EXPECT_EQ(PrefsFile::Parse(text), values);
+  // Invalid UTF-8 is stored replaced rather than failing the whole save.
+  const auto replaced = PrefsFile::Parse(PrefsFile::Serialize({{"bad\xff", 1}}));
+  ASSERT_TRUE(replaced.has_value());
+  EXPECT_EQ(replaced->count("bad\xEF\xBF\xBD"), 1u);
+}
+
+}  // namespace
+}  // namespace engine
