@@ -91,7 +91,11 @@ void Animator::Begin(LayerRun& run, const AnimatorLayer& layer, int to, float du
   run.duration = duration;
   run.fixedDuration = fixed;
   // Values that only one side of the fade animates mix with what the objects hold now.
-  m_bindings.Read(Object(), run.held);
+  if (IsActiveAndEnabled()) {
+    m_bindings.Read(Object(), run.held);
+  } else {
+    run.held.clear();
+  }
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -207,7 +211,7 @@ void Animator::Evaluate() {
 }
 
 void Animator::Advance(float seconds) {
-  if (m_controller == nullptr || !std::isfinite(seconds)) return;
+  if (m_controller == nullptr || !std::isfinite(seconds) || !IsActiveAndEnabled()) return;
   const auto& layers = m_controller->Layers();
   for (std::size_t i = 0; i < layers.size(); ++i) StepLayer(m_layers[i], layers[i], seconds);
   Evaluate();

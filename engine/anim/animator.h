@@ -89,7 +89,8 @@ class Animator : public Component {
   void SetKeepStateOnDisable(bool keep) { m_keepStateOnDisable = keep; }
 
   // One step of `seconds` (already scaled by any speed the caller wants): state machine, then
-  // the pose. LateUpdate calls it with Time::DeltaTime() * Speed().
+  // the pose. LateUpdate calls it with Time::DeltaTime() * Speed(). Does nothing unless the
+  // animator is enabled on an active object.
   void Advance(float seconds);
 
   // Scene fields: "controller" (resource path), "speed" (1), "keepStateOnDisable" (false).
