@@ -73,8 +73,7 @@ std::map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
   return cache;
 }
 
-}  // namespace
-
+// Reports once per process that a track of a shared clip finds no target.
 void ReportMissingTarget(const AnimationClip& clip, const std::string& path,
                          const AnimatedProperty& property) {
   static std::set<std::string> reported;
@@ -83,6 +82,8 @@ void ReportMissingTarget(const AnimationClip& clip, const std::string& path,
   Log::Warning("anim", "clip '%s': no target for '%s' at path '%s'", clip.Name().c_str(),
                property.name.c_str(), path.c_str());
 }
+
+}  // namespace
 
 const AnimationClip::StepKey& AnimationClip::StepTrack::Sample(float time) const {
   KG_ASSERT(!keys.empty(), "a step track has at least one key");

@@ -79,8 +79,4 @@ class AnimationClip {
   std::vector<StepTrack> m_steps;
 };
 
-// Reports once that a track's target is missing; shared by the clip and the animator.
-void ReportMissingTarget(const AnimationClip& clip, const std::string& path,
-                         const AnimatedProperty& property);
-
 }  // namespace engine

@@ -35,12 +35,7 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
 }
 
 int Animator::StringToHash(std::string_view name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<int>(hash);
+  return AnimatorNameHash(name);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -1,11 +1,11 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_json.h"
-#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -40,6 +40,15 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
 }
 
 }  // namespace
+
+int AnimatorNameHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash);
+}
 
 float AnimatorState::Length() const {
   const float length = clip != nullptr ? clip->Length() : 0.0f;
@@ -202,7 +211,7 @@ bool AnimatorController::ParseLayer(const Json& json, AnimatorLayer& layer) {
     if (layer.FindState(*name) >= 0) return Fail(context, "two states share a name");
     AnimatorState state;
     state.name = *name;
-    state.nameHash = Animator::StringToHash(state.name);
+    state.nameHash = AnimatorNameHash(state.name);
     const std::string stateContext = context + " state '" + state.name + "'";
     const auto clip = s.find("clip");
     if (clip != s.end() && clip->is_string()) {

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// A stable 32-bit hash of a state name (FNV-1a): AnimatorState::nameHash.
+[[nodiscard]] int AnimatorNameHash(std::string_view name);
+
 enum class AnimatorParameterType { Trigger, Bool, Float, Int };
 
 struct AnimatorParameter {
