@@ -73,7 +73,7 @@ void Animator::Enter(LayerRun& run, const AnimatorLayer& layer, int state, float
   run.progress = 0.0f;
 }
 
-void Animator::Begin(LayerRun& run, const AnimatorLayer& layer, int to, float duration, bool fixed,
+void Animator::Begin(LayerRun& run, const AnimatorLayer& layer, int to, float duration,
                      float offset) {
   if (!(duration > 0.0f)) {
     Enter(run, layer, to, offset);
@@ -84,7 +84,6 @@ void Animator::Begin(LayerRun& run, const AnimatorLayer& layer, int to, float du
   run.nextTime = offset * layer.states[static_cast<std::size_t>(to)].Length();
   run.progress = 0.0f;
   run.duration = duration;
-  run.fixedDuration = fixed;
   // Values that only one side of the fade animates mix with what the objects hold now.
   if (IsActiveAndEnabled()) {
     m_bindings.Read(Object(), run.held);
@@ -99,6 +98,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
                  static_cast<int>(stateName.size()), stateName.data(), layer);
     return;
   }
+  if (!std::isfinite(normalizedTime)) normalizedTime = 0.0f;
   const AnimatorLayer& l = m_controller->Layers()[static_cast<std::size_t>(layer)];
   const int state = l.FindState(stateName);
   if (state < 0) {
@@ -125,7 +125,7 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
     const float normalized = run.nextTime / l.states[static_cast<std::size_t>(run.next)].Length();
     Enter(run, l, run.next, normalized);
   }
-  Begin(run, l, state, seconds, true, 0.0f);
+  Begin(run, l, state, seconds, 0.0f);
 }
 
 bool Animator::Takes(const LayerRun& run, const AnimatorTransition& t, float now) const {
@@ -138,16 +138,13 @@ bool Animator::Takes(const LayerRun& run, const AnimatorTransition& t, float now
 void Animator::StepLayer(LayerRun& run, const AnimatorLayer& layer, float seconds) {
   if (run.state < 0) return;
   const AnimatorState& current = layer.states[static_cast<std::size_t>(run.state)];
-  const float before = run.time / current.Length();
   run.time += seconds * current.speed;
   const float now = run.time / current.Length();
 
   if (run.inTransition) {
     const AnimatorState& next = layer.states[static_cast<std::size_t>(run.next)];
     run.nextTime += seconds * next.speed;
-    // A normalized duration counts in the source state's own time, so it follows its speed.
-    run.progress +=
-        run.fixedDuration ? seconds / run.duration : std::fabs(now - before) / run.duration;
+    run.progress += seconds / run.duration;
     if (run.progress >= 1.0f) {
       const float start = run.nextTime / next.Length();
       const int to = run.next;
@@ -176,7 +173,12 @@ void Animator::StepLayer(LayerRun& run, const AnimatorLayer& layer, float second
   run.exitInclusive = false;
   if (taken == nullptr) return;
   m_parameters.Consume(*taken);
-  Begin(run, layer, taken->to, taken->duration, taken->fixedDuration, taken->offset);
+  // A normalized duration is a fraction of the source state as it plays now (at its speed; a
+  // paused state counts at speed 1, so that the fade still ends).
+  const float rate = std::fabs(current.speed) > 0.0f ? std::fabs(current.speed) : 1.0f;
+  const float duration =
+      taken->fixedDuration ? taken->duration : taken->duration * current.Length() / rate;
+  Begin(run, layer, taken->to, duration, taken->offset);
 }
 
 void Animator::Evaluate() {

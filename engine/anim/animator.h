@@ -109,16 +109,15 @@ class Animator : public Component {
     bool inTransition = false;
     int next = -1;
     float nextTime = 0.0f;
-    float progress = 0.0f;  // 0..1 through the transition
-    float duration = 0.0f;
-    bool fixedDuration = true;
+    float progress = 0.0f;    // 0..1 through the transition
+    float duration = 0.0f;    // seconds
     std::vector<float> held;  // float values when the transition began
   };
 
   void Restart();
   void Enter(LayerRun& run, const AnimatorLayer& layer, int state, float normalizedTime);
-  void Begin(LayerRun& run, const AnimatorLayer& layer, int to, float duration, bool fixed,
-             float offset);
+  // Starts a fade of `duration` seconds to state `to`; a duration of 0 switches at once.
+  void Begin(LayerRun& run, const AnimatorLayer& layer, int to, float duration, float offset);
   void StepLayer(LayerRun& run, const AnimatorLayer& layer, float seconds);
   [[nodiscard]] bool Takes(const LayerRun& run, const AnimatorTransition& t, float now) const;
   void Evaluate();

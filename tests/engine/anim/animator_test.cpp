@@ -285,6 +285,28 @@ TEST(AnimatorLayersTest, UpperLayerMixesByItsWeight) {
   EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 2.0f);  // mixed with the object's own 1
 }
 
+TEST(AnimatorDurationTest, NormalizedDurationIsAFractionOfTheSourceStateAtItsSpeed) {
+  // Half of a 1 s state played at double speed: 0.25 s.
+  const auto controller = AnimatorController::FromText(R"({
+    "parameters": [{"name": "Go", "type": "trigger"}],
+    "states": [{"name": "A", "clip": {"length": 1}, "speed": 2,
+                "transitions": [{"to": "B", "conditions": [{"param": "Go"}],
+                                 "duration": 0.5, "fixedDuration": false}]},
+               {"name": "B"}]})",
+                                                       "durations");
+  ASSERT_NE(controller, nullptr);
+  World world;
+  Animator& anim = world.CreateObject("o").AddComponent<Animator>();
+  anim.SetController(controller);
+  anim.SetTrigger("Go");
+  world.Step(kStep);
+  for (int i = 0; i < 3; ++i) world.Step(kStep);
+  EXPECT_TRUE(anim.IsInTransition(0));
+  world.Step(kStep);
+  EXPECT_FALSE(anim.IsInTransition(0));
+  EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(0).IsName("B"));
+}
+
 TEST(AnimatorControllerTest, MalformedControllersAreRefused) {
   const char* bad[] = {
       R"([])",
