@@ -46,7 +46,8 @@ struct AnimatorTransition {
   // time reaches `exitTime` (below 1: that point of every loop), and only if the conditions hold.
   bool hasExitTime = false;
   float exitTime = 1.0f;
-  // The blend's length: seconds when fixed, else a fraction of the source state's length.
+  // The blend's length: seconds when fixed, else a fraction of the source state's length as
+  // it plays at its speed.
   float duration = 0.25f;
   bool fixedDuration = true;
   // Where the target state starts, as normalized time.
