@@ -50,6 +50,7 @@ class Runtime {
   std::unique_ptr<Subsystems> m_subsystems;
   double m_firstFrameSeconds = 0.0;
   bool m_quit = false;
+  bool m_screenshotFailed = false;
 };
 
 }  // namespace engine

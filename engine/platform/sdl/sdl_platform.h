@@ -4,14 +4,16 @@
 // opens (headless always uses the null output); SDL events turned into the engine's input.
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/runtime/platform.h"
+#include "engine/platform/platform.h"
 
 struct SDL_Window;
 
-namespace engine {
+namespace engine::sdl {
 
+class SdlInputMapper;
 class SdlRenderDevice;
 
 class SdlPlatform final : public Platform {
@@ -19,13 +21,13 @@ class SdlPlatform final : public Platform {
   SdlPlatform();
   ~SdlPlatform() override;
 
-  bool Open(const RuntimeOptions& options, std::string& error) override;
+  bool Open(const PlatformOptions& options, std::string& error) override;
   void Close() override;
   void PollEvents(Input& input) override;
   [[nodiscard]] bool QuitRequested() const override { return m_quit; }
   void RequestQuit() override { m_quit = true; }
   [[nodiscard]] RenderDevice& Render() override;
-  [[nodiscard]] AudioDevice& Audio() override;
+  [[nodiscard]] std::unique_ptr<AudioDevice> TakeAudio() override;
   [[nodiscard]] int ScreenWidth() const override { return m_width; }
   [[nodiscard]] int ScreenHeight() const override { return m_height; }
   void SetKeepAwake(bool awake) override;
@@ -33,11 +35,14 @@ class SdlPlatform final : public Platform {
   [[nodiscard]] double Now() const override;
   void SleepSeconds(double seconds) override;
   [[nodiscard]] bool SavePng(const Image& image, const std::string& path) override;
+  [[nodiscard]] std::optional<std::string> EncodePng(const Image& image) override;
 
  private:
   void UpdateSize();
 
   SDL_Window* m_window = nullptr;
+  std::unique_ptr<SdlInputMapper> m_mapper;
+  Input* m_mappedInput = nullptr;
   std::unique_ptr<SdlRenderDevice> m_render;
   std::unique_ptr<AudioDevice> m_audio;
   int m_width = 0;
@@ -47,4 +52,4 @@ class SdlPlatform final : public Platform {
   bool m_sdlStarted = false;
 };
 
-}  // namespace engine
+}  // namespace engine::sdl

@@ -4,6 +4,8 @@
 // implementation per platform; the desktop one is SdlPlatform.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,14 +14,20 @@ class AudioDevice;
 class Input;
 class RenderDevice;
 struct Image;
-struct RuntimeOptions;
+
+struct PlatformOptions {
+  bool headless = false;  // no window: an offscreen target and the null sound output
+  int width = 1280;
+  int height = 720;
+  std::string title = "Kindergarten";
+};
 
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // Opens the window (or the offscreen target) and the devices. False with one line in `error`.
-  virtual bool Open(const RuntimeOptions& options, std::string& error) = 0;
+  virtual bool Open(const PlatformOptions& options, std::string& error) = 0;
   virtual void Close() = 0;
 
   // Handles pending window events and feeds pointer and touch events into `input`.
@@ -28,7 +36,8 @@ class Platform {
   virtual void RequestQuit() = 0;
 
   [[nodiscard]] virtual RenderDevice& Render() = 0;
-  [[nodiscard]] virtual AudioDevice& Audio() = 0;
+  // The sound output, handed over once to the engine's audio module; empty when none opened.
+  [[nodiscard]] virtual std::unique_ptr<AudioDevice> TakeAudio() = 0;
   [[nodiscard]] virtual int ScreenWidth() const = 0;
   [[nodiscard]] virtual int ScreenHeight() const = 0;
 
@@ -40,6 +49,8 @@ class Platform {
   virtual void SleepSeconds(double seconds) = 0;
 
   [[nodiscard]] virtual bool SavePng(const Image& image, const std::string& path) = 0;
+  // The PNG bytes, for writing on a background thread; empty when encoding fails.
+  [[nodiscard]] virtual std::optional<std::string> EncodePng(const Image& image) = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+// The kindergarten program: parses the command line, registers the scene types of the program
+// above the engine, and hands over to the runtime.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/demo/demo_components.h"
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/runtime.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const engine::CommandLineResult parsed = engine::CommandLine::Parse(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "kindergarten: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::fputs(engine::CommandLine::Usage(), stdout);
+    return 0;
+  }
+
+  app::RegisterDemoComponents();
+
+  engine::Runtime runtime(*parsed.options);
+  std::string error;
+  if (!runtime.Init(error)) {
+    std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
+    return 2;
+  }
+  return runtime.Run();
+}

@@ -1,0 +1,150 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_image_writer.h"
+#include "engine/platform/sdl/sdl_input_mapper.h"
+#include "engine/platform/sdl/sdl_render_device.h"
+
+namespace engine::sdl {
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() { Close(); }
+
+bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
+  m_headless = options.headless;
+  if (m_headless) {
+    // No display is needed: events only, and drawing into a software surface.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  }
+  const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (m_headless ? 0u : SDL_INIT_VIDEO);
+  if (SDL_Init(systems) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  m_sdlStarted = true;
+
+  if (m_headless) {
+    m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
+  } else {
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (m_window == nullptr) {
+      error = std::string("cannot open a window: ") + SDL_GetError() +
+              " (use --headless without a display)";
+      return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, 320, 240);
+    m_render = SdlRenderDevice::CreateForWindow(m_window);
+  }
+  if (!m_render) {
+    error = "cannot create a renderer";
+    return false;
+  }
+  UpdateSize();
+
+  if (!m_headless) m_audio = SdlAudioDevice::Open();
+  if (!m_audio) {
+    if (!m_headless) Log::Warning("platform", "no sound device; playing silently");
+  }
+  SetKeepAwake(true);
+  return true;
+}
+
+void SdlPlatform::Close() {
+  m_mapper.reset();
+  m_audio.reset();
+  m_render.reset();
+  if (m_window != nullptr) {
+    SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+  }
+  if (m_sdlStarted) {
+    SDL_Quit();
+    m_sdlStarted = false;
+  }
+}
+
+RenderDevice& SdlPlatform::Render() { return *m_render; }
+
+std::unique_ptr<AudioDevice> SdlPlatform::TakeAudio() { return std::move(m_audio); }
+
+void SdlPlatform::UpdateSize() {
+  if (m_window != nullptr) {
+    SDL_GetWindowSize(m_window, &m_width, &m_height);
+  } else {
+    m_width = m_render->OutputWidth();
+    m_height = m_render->OutputHeight();
+  }
+}
+
+void SdlPlatform::PollEvents(Input& input) {
+  if (m_mappedInput != &input) {
+    m_mapper = std::make_unique<SdlInputMapper>(input);
+    m_mappedInput = &input;
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (m_mapper->HandleEvent(event)) continue;
+    switch (event.type) {
+      case SDL_QUIT:
+        m_quit = true;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        break;
+      default:
+        break;
+    }
+  }
+  input.SetScreenSize(m_width, m_height);
+}
+
+void SdlPlatform::SetKeepAwake(bool awake) {
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  if (m_window == nullptr) return;
+  const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(m_window, full ? 0u : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Warning("platform", "cannot switch full screen: %s", SDL_GetError());
+  }
+  UpdateSize();
+}
+
+double SdlPlatform::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::SleepSeconds(double seconds) {
+  if (seconds <= 0.0) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool SdlPlatform::SavePng(const Image& image, const std::string& path) {
+  return sdl::SavePng(image, path);
+}
+
+std::optional<std::string> SdlPlatform::EncodePng(const Image& image) {
+  return sdl::EncodePng(image);
+}
+
+}  // namespace engine::sdl

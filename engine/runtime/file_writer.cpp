@@ -1,0 +1,57 @@
+#include "engine/runtime/file_writer.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+FileWriter::FileWriter() : m_thread([this] { Run(); }) {}
+
+FileWriter::~FileWriter() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_stop = true;
+  }
+  m_wake.notify_all();
+  m_thread.join();
+}
+
+void FileWriter::Write(std::filesystem::path file, std::string bytes) {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_jobs.push_back({std::move(file), std::move(bytes)});
+  }
+  m_wake.notify_one();
+}
+
+bool FileWriter::Flush() {
+  std::unique_lock lock(m_mutex);
+  m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+  const bool ok = !m_failed;
+  m_failed = false;
+  return ok;
+}
+
+void FileWriter::Run() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+    if (m_jobs.empty()) return;  // stopping, and nothing left
+    Job job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    m_busy = true;
+    lock.unlock();
+    std::ofstream out(job.file, std::ios::binary | std::ios::trunc);
+    out.write(job.bytes.data(), static_cast<std::streamsize>(job.bytes.size()));
+    out.close();
+    const bool ok = static_cast<bool>(out);
+    if (!ok) Log::Error("runtime", "cannot write %s", job.file.c_str());
+    lock.lock();
+    m_busy = false;
+    m_failed = m_failed || !ok;
+    if (m_jobs.empty()) m_idle.notify_all();
+  }
+}
+
+}  // namespace engine

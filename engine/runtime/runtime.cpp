@@ -1,0 +1,198 @@
+#include "engine/runtime/runtime.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "engine/anim/anim_components.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_components.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/physics_components.h"
+#include "engine/physics/pointer_press_system.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/scene_loader.h"
+#include "engine/runtime/config.h"
+#include "engine/runtime/file_writer.h"
+
+namespace engine {
+namespace {
+
+// Taken while the program's statics are set up, before main: the start of the process as near as
+// the program can see it.
+const auto g_processStart = std::chrono::steady_clock::now();
+Runtime* g_current = nullptr;
+
+double SecondsSinceProcessStart() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+}  // namespace
+
+struct Runtime::Subsystems {
+  Input input;
+  std::optional<ScriptedInput> script;
+  std::unique_ptr<PointerPressSystem> press;
+  std::unique_ptr<RenderSystem> render;
+  FileWriter writer;
+};
+
+Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
+  KG_ASSERT(g_current == nullptr, "one Runtime per process");
+  g_current = this;
+}
+
+Runtime::~Runtime() {
+  if (m_subsystems) {
+    if (!m_subsystems->writer.Flush()) Log::Error("runtime", "some screenshots were not written");
+    m_subsystems->press.reset();
+  }
+  // Objects go before the devices they draw and play with.
+  m_world.reset();
+  Audio::SetDevice(nullptr);
+  m_subsystems.reset();
+  if (m_platform) m_platform->Close();
+  if (!Preferences::Flush()) Log::Error("runtime", "stored preferences could not be written");
+  g_current = nullptr;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+void Runtime::Quit() { m_quit = true; }
+
+bool Runtime::Init(std::string& error) {
+  if (m_options.seed) Random::Seed(*m_options.seed);
+  if (!m_options.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.dataDir, ec);
+    if (ec) {
+      error = "cannot use data folder " + m_options.dataDir + ": " + ec.message();
+      return false;
+    }
+    Preferences::SetDataDirectory(m_options.dataDir);
+  }
+  if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
+  if (!m_options.screenshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.screenshotDir, ec);
+    if (ec) {
+      error = "cannot make screenshot folder " + m_options.screenshotDir;
+      return false;
+    }
+  }
+
+  m_subsystems = std::make_unique<Subsystems>();
+  if (!m_options.inputFile.empty()) {
+    m_subsystems->script = ScriptedInput::Load(m_options.inputFile);
+    if (!m_subsystems->script) {
+      error = "cannot use input script " + m_options.inputFile;
+      return false;
+    }
+    m_subsystems->input.AddSource(*m_subsystems->script);
+  }
+
+  m_platform = std::make_unique<sdl::SdlPlatform>();
+  PlatformOptions platformOptions;
+  platformOptions.headless = m_options.headless;
+  platformOptions.width = m_options.width;
+  platformOptions.height = m_options.height;
+  if (!m_platform->Open(platformOptions, error)) return false;
+  Audio::SetDevice(m_platform->TakeAudio());
+  Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  m_subsystems->input.SetScreenSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+
+  RegisterRenderComponents();
+  RegisterPhysicsComponents();
+  RegisterAudioComponents();
+  RegisterAnimComponents();
+
+  m_world = std::make_unique<World>();
+  if (m_options.fixedDelta > 0.0f) m_world->SetFixedDeltaTime(m_options.fixedDelta);
+  m_subsystems->render = std::make_unique<RenderSystem>(m_platform->Render());
+  m_subsystems->press = std::make_unique<PointerPressSystem>(m_subsystems->input);
+  m_subsystems->press->SetScreenToWorld([](Vec2 screen) {
+    const Camera* camera = Camera::Main();
+    return camera != nullptr ? camera->ScreenToWorld(Vec3(screen)) : Vec3(screen);
+  });
+  m_subsystems->press->Install(*m_world);
+
+  if (!SceneLoader::LoadScene(0)) {
+    error = "cannot load the first scene from " + Resources::Root().string();
+    return false;
+  }
+  return true;
+}
+
+void Runtime::Frame(float deltaTime) {
+  Subsystems& s = *m_subsystems;
+  m_platform->PollEvents(s.input);
+  Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  s.input.BeginFrame();
+  m_world->BeginFrame(deltaTime);
+  m_world->Update();
+  s.render->Render(*m_world);
+
+  const std::uint64_t frame = m_world->FrameCount();
+  const bool last = m_quit || m_platform->QuitRequested() ||
+                    (m_options.frames > 0 && frame >= static_cast<std::uint64_t>(m_options.frames));
+  if (m_options.screenshotEvery > 0 && frame % static_cast<std::uint64_t>(m_options.screenshotEvery) == 0) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
+    if (auto png = m_platform->EncodePng(m_platform->Render().ReadPixels())) {
+      s.writer.Write(std::filesystem::path(m_options.screenshotDir) / name, std::move(*png));
+    }
+  }
+  if (last && !m_options.screenshot.empty()) WriteScreenshot(m_options.screenshot);
+  m_platform->Render().Present();
+  if (m_firstFrameSeconds == 0.0) {
+    m_firstFrameSeconds = SecondsSinceProcessStart();
+    Log::Info("runtime", "first frame drawn %.1f ms after start", m_firstFrameSeconds * 1000.0);
+  }
+  m_world->EndFrame();
+  s.input.EndFrame();
+  if (last) m_quit = true;
+}
+
+bool Runtime::WriteScreenshot(const std::string& path) {
+  const Image image = m_platform->Render().ReadPixels();
+  if (!image.IsValid() || !m_platform->SavePng(image, path)) {
+    Log::Error("runtime", "cannot write screenshot %s", path.c_str());
+    m_screenshotFailed = true;
+    return false;
+  }
+  return true;
+}
+
+int Runtime::Run() {
+  const bool fixed = m_options.fixedDelta > 0.0f;
+  double previous = m_platform->Now();
+  float deltaTime = fixed ? m_options.fixedDelta : 1.0f / 60.0f;
+  while (!m_quit) {
+    const double frameStart = m_platform->Now();
+    Frame(deltaTime);
+    if (fixed) continue;
+    const int fps = m_world->TargetFrameRate();
+    if (fps > 0) {
+      const double budget = 1.0 / fps;
+      const double spent = m_platform->Now() - frameStart;
+      m_platform->SleepSeconds(budget - spent);
+    }
+    const double now = m_platform->Now();
+    // Measured frame time, not clamped: a long stall counts as the time it took.
+    deltaTime = static_cast<float>(now - previous);
+    previous = now;
+  }
+  return m_screenshotFailed ? 1 : 0;
+}
+
+}  // namespace engine
