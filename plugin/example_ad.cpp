@@ -87,7 +87,8 @@ void ExampleAd::Load(const std::string& adUnitId) {
     return;
   }
   if (m_state == State::Loading || m_state == State::Showing) {
-    m_worker.Post(delay, [this, generation] {
+    // Refused at once, ahead of the load in progress.
+    m_worker.Post([this, generation] {
       Callback(generation, "OnFailedToLoad",
                {kReloadedTooFrequently, std::string("An ad is already loading or showing.")});
     });

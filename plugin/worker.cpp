@@ -42,8 +42,10 @@ void Worker::Run() {
       continue;
     }
     const auto first = m_tasks.begin();
-    if (first->first.first > Clock::now()) {
-      m_wake.wait_until(lock, first->first.first);
+    // A copy: the task (and its key) may be dropped by Stop while this thread waits.
+    const Clock::time_point due = first->first.first;
+    if (due > Clock::now()) {
+      m_wake.wait_until(lock, due);
       continue;
     }
     std::function<void()> task = std::move(first->second);

@@ -5,6 +5,7 @@
 // Every operation may be called from any thread.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/bridge/java_value.h"
@@ -15,7 +16,8 @@ enum class JavaError { None, NoSuchClass, NoSuchMethod, NoSuchObject, Exception 
 
 struct JavaResult {
   JavaError error = JavaError::None;
-  JavaValue value;  // of the requested result kind when error is None
+  JavaValue value;      // of the requested result kind when error is None
+  std::string message;  // what the Java code said when it failed (Exception)
   [[nodiscard]] bool IsOk() const { return error == JavaError::None; }
 };
 

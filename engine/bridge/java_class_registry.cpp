@@ -72,7 +72,7 @@ JavaResult JavaClassRegistry::CallMethod(std::uint64_t object, std::string_view 
   {
     const std::lock_guard lock(m_mutex);
     const auto it = m_objects.find(object);
-    if (it == m_objects.end()) return {JavaError::NoSuchObject, {}};
+    if (it == m_objects.end()) return {JavaError::NoSuchObject, {}, {}};
     target = it->second;
   }
   return target->Methods().Invoke(method, result, args);

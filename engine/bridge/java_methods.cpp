@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/log.h"
 
 namespace engine {
 
@@ -41,14 +40,13 @@ JavaResult JavaMethods::Invoke(std::string_view name, JavaType result,
     if (e.name != name || e.result != result || !JavaArgsMatch(e.params, args)) continue;
     try {
       JavaValue value = e.body(args);
-      if (TypeOf(value) != result) return {JavaError::Exception, {}};
-      return {JavaError::None, std::move(value)};
+      if (TypeOf(value) != result) return {JavaError::Exception, {}, "the result has another kind"};
+      return {JavaError::None, std::move(value), {}};
     } catch (const std::exception& ex) {
-      Log::Error("bridge", "%s threw: %s", JavaSignature(name, args).c_str(), ex.what());
-      return {JavaError::Exception, {}};
+      return {JavaError::Exception, {}, ex.what()};
     }
   }
-  return {JavaError::NoSuchMethod, {}};
+  return {JavaError::NoSuchMethod, {}, {}};
 }
 
 bool JavaMethods::Has(std::string_view name) const {

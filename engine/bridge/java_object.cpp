@@ -76,8 +76,9 @@ std::optional<JavaValue> JavaObject::Invoke(std::string_view method, JavaType re
   }
   JavaResult r = m_backend->CallMethod(m_object, method, result, args);
   if (!r.IsOk()) {
-    Log::Error("bridge", "%s.%s returning %s: %s", m_className.c_str(),
-               JavaSignature(method, args).c_str(), JavaTypeName(result), ErrorText(r.error));
+    Log::Error("bridge", "%s.%s returning %s: %s%s%s", m_className.c_str(),
+               JavaSignature(method, args).c_str(), JavaTypeName(result), ErrorText(r.error),
+               r.message.empty() ? "" : ": ", r.message.c_str());
     return std::nullopt;
   }
   if (TypeOf(r.value) != result) {
