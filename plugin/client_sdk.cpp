@@ -69,23 +69,20 @@ ClientSdk::ClientSdk(engine::JavaProxyRef proxy, bool isTesting, int contentRati
   m_methods.AddVoid("GetInstallRefferer", {JavaType::Int}, [this](const JavaArgs&) {
     Answer("OnGetInstallRefferer", {PluginSettings::Client().installReferrer});
   });
-  m_methods.AddVoid("SetContentRating", {JavaType::Int}, [this](const JavaArgs& a) {
-    m_contentRating = *JavaArg<int>(a, 0);
+  m_methods.AddVoid("SetContentRating", {JavaType::Int},
+                    [this](const JavaArgs& a) { m_contentRating = *JavaArg<int>(a, 0); });
+  m_methods.AddVoid("AddNetworkInit", {JavaType::Int, JavaType::String}, [this](const JavaArgs& a) {
+    const int type = *JavaArg<int>(a, 0);
+    if (type < kNetworkFirstNative || type > kNetworkLastNative) {
+      Answer("OnAddNetworkInit",
+             {type, false, "ad network " + std::to_string(type) + " is not in the plug-in"});
+      return;
+    }
+    const std::string_view name =
+        kNativeNetworks[static_cast<std::size_t>(type - kNetworkFirstNative)];
+    const std::string error = PluginSettings::Ads(name).initError;
+    Answer("OnAddNetworkInit", {type, error.empty(), error});
   });
-  m_methods.AddVoid("AddNetworkInit", {JavaType::Int, JavaType::String},
-                    [this](const JavaArgs& a) {
-                      const int type = *JavaArg<int>(a, 0);
-                      if (type < kNetworkFirstNative || type > kNetworkLastNative) {
-                        Answer("OnAddNetworkInit",
-                               {type, false,
-                                "ad network " + std::to_string(type) + " is not in the plug-in"});
-                        return;
-                      }
-                      const std::string_view name = kNativeNetworks[static_cast<std::size_t>(
-                          type - kNetworkFirstNative)];
-                      const std::string error = PluginSettings::Ads(name).initError;
-                      Answer("OnAddNetworkInit", {type, error.empty(), error});
-                    });
   m_methods.Add("BannerGetHeight", {}, JavaType::Float, [](const JavaArgs&) {
     const ClientSettings s = PluginSettings::Client();
     return engine::JavaValue(BannerHeightPixels(s.windowHeight, s.density));
@@ -93,22 +90,20 @@ ClientSdk::ClientSdk(engine::JavaProxyRef proxy, bool isTesting, int contentRati
   // A desktop window has no status or navigation bar over the banner's place.
   m_methods.Add("BannerGetHeightExtra", {JavaType::Int}, JavaType::Float,
                 [](const JavaArgs&) { return engine::JavaValue(0.0f); });
-  m_methods.AddVoid("SharedLink", {JavaType::String, JavaType::String},
-                    [](const JavaArgs& a) {
-                      engine::Log::Info("plugin", "share sheet (desktop: none): link %s",
+  m_methods.AddVoid("SharedLink", {JavaType::String, JavaType::String}, [](const JavaArgs& a) {
+    engine::Log::Info("plugin", "share sheet (desktop: none): link %s",
+                      JavaArg<std::string>(a, 1)->c_str());
+  });
+  m_methods.AddVoid("SharedImage", {JavaType::String, JavaType::String, JavaType::String},
+                    [this](const JavaArgs& a) {
+                      if (JavaArg<std::string>(a, 1)->empty()) {
+                        Answer("OnCrashReport", {std::string("ClientSDK.SharedImage"),
+                                                 std::string("the image name is empty")});
+                        return;
+                      }
+                      engine::Log::Info("plugin", "share sheet (desktop: none): image %s",
                                         JavaArg<std::string>(a, 1)->c_str());
                     });
-  m_methods.AddVoid(
-      "SharedImage", {JavaType::String, JavaType::String, JavaType::String},
-      [this](const JavaArgs& a) {
-        if (JavaArg<std::string>(a, 1)->empty()) {
-          Answer("OnCrashReport", {std::string("ClientSDK.SharedImage"),
-                                   std::string("the image name is empty")});
-          return;
-        }
-        engine::Log::Info("plugin", "share sheet (desktop: none): image %s",
-                          JavaArg<std::string>(a, 1)->c_str());
-      });
   m_methods.AddVoid("CheckPermissionCamera", {}, [this](const JavaArgs&) {
     Answer("OnCheckPermissionCamera", {PluginSettings::Client().cameraPermissionAnswer});
   });
@@ -117,7 +112,9 @@ ClientSdk::ClientSdk(engine::JavaProxyRef proxy, bool isTesting, int contentRati
                      m_isTesting ? 1 : 0, m_contentRating.load());
 }
 
-ClientSdk::~ClientSdk() { m_worker.Stop(); }
+ClientSdk::~ClientSdk() {
+  m_worker.Stop();
+}
 
 void ClientSdk::Answer(std::string method, JavaArgs args) {
   const int delay = PluginSettings::Client().answerDelayMs;

@@ -3,8 +3,8 @@
 // (activity, IOnClient proxy, testing flag, content rating), it answers the program's requests
 // through the proxy on a thread of its own, a short while after each request, as the Android
 // plug-in does. What a phone would ask the system for comes from the desktop or PluginSettings:
-//   GetClientID             OnGetClientID(type, id kept in the data directory, OS version, bundle code)
-//   GetInstallRefferer      OnGetInstallRefferer(the configured referrer, empty by default)
+//   GetClientID             OnGetClientID(type, id kept in the data directory, OS version, bundle
+//   code) GetInstallRefferer      OnGetInstallRefferer(the configured referrer, empty by default)
 //   AddNetworkInit          OnAddNetworkInit(type, started?, error text) for the same type
 //   CheckPermissionCamera   OnCheckPermissionCamera(the configured answer)
 //   ChangeOrientation       OnChangeOrientation(the new orientation), for codes 1..4

@@ -28,9 +28,12 @@ std::uint64_t NextAdId() {
 
 const char* ExampleAd::KindName(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner: return "Banner";
-    case AdKind::Interstitial: return "Interstitial";
-    case AdKind::Reward: return "Reward";
+    case AdKind::Banner:
+      return "Banner";
+    case AdKind::Interstitial:
+      return "Interstitial";
+    case AdKind::Reward:
+      return "Reward";
   }
   return "?";
 }
@@ -63,7 +66,9 @@ ExampleAd::ExampleAd(AdKind kind, std::string network, engine::JavaProxyRef prox
                     [this](const JavaArgs& a) { SetGravity(*JavaArg<int>(a, 0)); });
 }
 
-ExampleAd::~ExampleAd() { m_worker.Stop(); }
+ExampleAd::~ExampleAd() {
+  m_worker.Stop();
+}
 
 TestAdView ExampleAd::ViewLocked() const {
   return TestAdView{m_adId, m_network, KindName(m_kind), m_adUnitId, m_gravity};
@@ -126,8 +131,8 @@ void ExampleAd::Show() {
   const std::lock_guard lock(m_mutex);
   const std::uint64_t generation = m_generation;
   if (m_state != State::Ready) {
-    engine::Log::Warning("plugin", "Show of a %s%s ad that is not ready: ignored",
-                         KindName(m_kind), m_network.c_str());
+    engine::Log::Warning("plugin", "Show of a %s%s ad that is not ready: ignored", KindName(m_kind),
+                         m_network.c_str());
     return;
   }
   const TestAdView view = ViewLocked();

@@ -32,8 +32,9 @@ class ExampleAd final : public engine::JavaClassObject {
  public:
   // Null when the proxy does not implement IOnClientAdUnit. Banners take (proxy, gravity), the
   // full-screen kinds (proxy).
-  [[nodiscard]] static std::unique_ptr<engine::JavaClassObject> Make(
-      AdKind kind, std::string network, const engine::JavaArgs& args);
+  [[nodiscard]] static std::unique_ptr<engine::JavaClassObject> Make(AdKind kind,
+                                                                     std::string network,
+                                                                     const engine::JavaArgs& args);
 
   ExampleAd(AdKind kind, std::string network, engine::JavaProxyRef proxy, int gravity);
   ~ExampleAd() override;

@@ -10,23 +10,23 @@
 namespace plugin {
 
 struct ClientSettings {
-  std::string installReferrer;  // the referrer the install came with; none on the desktop
-  int windowWidth = 1280;       // pixels
-  int windowHeight = 720;       // pixels
-  float density = 1.0f;         // pixels per density-independent pixel
+  std::string installReferrer;     // the referrer the install came with; none on the desktop
+  int windowWidth = 1280;          // pixels
+  int windowHeight = 720;          // pixels
+  float density = 1.0f;            // pixels per density-independent pixel
   int cameraPermissionAnswer = 0;  // the dialog answer: 0 yes, 1 no, 2 later, 3 escape
   int answerDelayMs = 10;          // how long the plug-in takes to answer a request
 };
 
 struct TestAdSettings {
-  int loadDelayMs = 300;   // from Load to its answer
-  float fillRate = 1.0f;   // share of loads that fill, 0..1; spread evenly, not at random
-  int failureCode = 3;     // the network's code for a load that does not fill (3: no fill)
+  int loadDelayMs = 300;  // from Load to its answer
+  float fillRate = 1.0f;  // share of loads that fill, 0..1; spread evenly, not at random
+  int failureCode = 3;    // the network's code for a load that does not fill (3: no fill)
   std::string failureMessage = "No fill.";
-  int showMs = 2000;          // how long a full-screen test ad stays up
-  bool watchedToEnd = true;   // a rewarded test ad is watched to the end (earns the reward)
-  bool clickOnShow = false;   // the player taps every test ad shown
-  std::string initError;      // non-empty: starting the network fails with this text
+  int showMs = 2000;         // how long a full-screen test ad stays up
+  bool watchedToEnd = true;  // a rewarded test ad is watched to the end (earns the reward)
+  bool clickOnShow = false;  // the player taps every test ad shown
+  std::string initError;     // non-empty: starting the network fails with this text
 };
 
 class PluginSettings {

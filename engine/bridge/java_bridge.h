@@ -29,14 +29,12 @@ class JavaBridge {
   // Proxies. Register returns the reference to pass to Java code. After Unregister returns, the
   // handler is not running and will not run again (a call in flight on another thread is waited
   // for; a handler may unregister its own proxy).
-  [[nodiscard]] static JavaProxyRef RegisterProxy(std::string interfaceName,
-                                                  ProxyHandler handler);
+  [[nodiscard]] static JavaProxyRef RegisterProxy(std::string interfaceName, ProxyHandler handler);
   static void UnregisterProxy(const JavaProxyRef& proxy);
 
   // What Java code calls to invoke a proxy. False (and one log line) when the proxy is unknown or
   // was unregistered, so a late call from a plug-in thread is dropped safely.
-  static bool InvokeProxy(const JavaProxyRef& proxy, std::string_view method,
-                          const JavaArgs& args);
+  static bool InvokeProxy(const JavaProxyRef& proxy, std::string_view method, const JavaArgs& args);
 };
 
 }  // namespace engine

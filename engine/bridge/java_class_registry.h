@@ -51,8 +51,7 @@ class JavaClassRegistry final : public JavaBackend {
   // Objects created and not yet deleted.
   [[nodiscard]] std::size_t ObjectCount() const;
 
-  [[nodiscard]] JavaNewResult NewObject(std::string_view className,
-                                        const JavaArgs& args) override;
+  [[nodiscard]] JavaNewResult NewObject(std::string_view className, const JavaArgs& args) override;
   [[nodiscard]] JavaResult CallMethod(std::uint64_t object, std::string_view method,
                                       JavaType result, const JavaArgs& args) override;
   void DeleteObject(std::uint64_t object) override;

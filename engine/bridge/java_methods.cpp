@@ -2,7 +2,6 @@
 
 #include <exception>
 
-
 namespace engine {
 
 bool JavaArgsMatch(const std::vector<JavaType>& params, const JavaArgs& args) {
@@ -34,8 +33,7 @@ JavaMethods& JavaMethods::AddVoid(std::string name, std::vector<JavaType> params
              });
 }
 
-JavaResult JavaMethods::Invoke(std::string_view name, JavaType result,
-                               const JavaArgs& args) const {
+JavaResult JavaMethods::Invoke(std::string_view name, JavaType result, const JavaArgs& args) const {
   for (const Entry& e : m_entries) {
     if (e.name != name || e.result != result || !JavaArgsMatch(e.params, args)) continue;
     try {

@@ -10,11 +10,16 @@ namespace {
 
 const char* ErrorText(JavaError error) {
   switch (error) {
-    case JavaError::None: return "no error";
-    case JavaError::NoSuchClass: return "no such class";
-    case JavaError::NoSuchMethod: return "no such method";
-    case JavaError::NoSuchObject: return "the object is gone";
-    case JavaError::Exception: return "the Java code failed";
+    case JavaError::None:
+      return "no error";
+    case JavaError::NoSuchClass:
+      return "no such class";
+    case JavaError::NoSuchMethod:
+      return "no such method";
+    case JavaError::NoSuchObject:
+      return "the object is gone";
+    case JavaError::Exception:
+      return "the Java code failed";
   }
   return "?";
 }
@@ -59,7 +64,9 @@ JavaObject& JavaObject::operator=(JavaObject&& other) noexcept {
   return *this;
 }
 
-JavaObject::~JavaObject() { Release(); }
+JavaObject::~JavaObject() {
+  Release();
+}
 
 void JavaObject::Release() {
   if (m_object != 0 && m_backend) m_backend->DeleteObject(m_object);

@@ -4,25 +4,39 @@ namespace engine {
 
 JavaType TypeOf(const JavaValue& value) {
   switch (value.index()) {
-    case 1: return JavaType::Bool;
-    case 2: return JavaType::Int;
-    case 3: return JavaType::Float;
-    case 4: return JavaType::String;
-    case 5: return JavaType::Activity;
-    case 6: return JavaType::Proxy;
-    default: return JavaType::Void;
+    case 1:
+      return JavaType::Bool;
+    case 2:
+      return JavaType::Int;
+    case 3:
+      return JavaType::Float;
+    case 4:
+      return JavaType::String;
+    case 5:
+      return JavaType::Activity;
+    case 6:
+      return JavaType::Proxy;
+    default:
+      return JavaType::Void;
   }
 }
 
 const char* JavaTypeName(JavaType type) {
   switch (type) {
-    case JavaType::Void: return "void";
-    case JavaType::Bool: return "boolean";
-    case JavaType::Int: return "int";
-    case JavaType::Float: return "float";
-    case JavaType::String: return "String";
-    case JavaType::Activity: return "Activity";
-    case JavaType::Proxy: return "Proxy";
+    case JavaType::Void:
+      return "void";
+    case JavaType::Bool:
+      return "boolean";
+    case JavaType::Int:
+      return "int";
+    case JavaType::Float:
+      return "float";
+    case JavaType::String:
+      return "String";
+    case JavaType::Activity:
+      return "Activity";
+    case JavaType::Proxy:
+      return "Proxy";
   }
   return "?";
 }

@@ -4,11 +4,9 @@
 
 namespace Vemu {
 
-void AdUnitsAndroid::SetDummyData(const AdUnitsDataFull& _admob,
-                                  const AdUnitsDataShort& _facebook,
+void AdUnitsAndroid::SetDummyData(const AdUnitsDataFull& _admob, const AdUnitsDataShort& _facebook,
                                   const AdUnitsDataFull& _unityAds,
-                                  const AdUnitsDataShort& _appLovin,
-                                  const AdUnitsDataShort& _huAds,
+                                  const AdUnitsDataShort& _appLovin, const AdUnitsDataShort& _huAds,
                                   const AdUnitsDataFull& _ironSource) {
   AdUnitsData::SetDummyData(_admob, _facebook, _unityAds, _appLovin, _huAds, _ironSource);
   m_huaweiAds = _huAds;

@@ -7,9 +7,8 @@
 namespace Vemu {
 
 void AdUnitsData::SetDummyData(const AdUnitsDataFull& _admob, const AdUnitsDataShort& _facebook,
-                               const AdUnitsDataFull& _unityAds,
-                               const AdUnitsDataShort& _appLovin, const AdUnitsDataShort& _huAds,
-                               const AdUnitsDataFull& _ironSource) {
+                               const AdUnitsDataFull& _unityAds, const AdUnitsDataShort& _appLovin,
+                               const AdUnitsDataShort& _huAds, const AdUnitsDataFull& _ironSource) {
   (void)_huAds;
   m_admobAds = _admob;
   m_facebookAds = _facebook;

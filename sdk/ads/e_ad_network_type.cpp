@@ -22,7 +22,9 @@ constexpr std::array<Entry, 10> kNetworks = {{
     {"_GAME_OFFERS", "gameoffers"},
 }};
 
-bool IsKnown(int value) { return value >= 0 && value < static_cast<int>(kNetworks.size()); }
+bool IsKnown(int value) {
+  return value >= 0 && value < static_cast<int>(kNetworks.size());
+}
 
 }  // namespace
 

@@ -13,13 +13,20 @@ int EAdUnitType::GetIndex(E _eAdUnitType) {
 
 const char* EAdUnitType::GetString(E _eAdUnitType) {
   switch (GetName(static_cast<int>(_eAdUnitType))) {
-    case _SELECT: return "SELECT";
-    case _BANNER: return "Banner";
-    case _INTERSTITIAL: return "Interstitial";
-    case _REWARD: return "Reward";
-    case _GAME_TOP: return "gametop";
-    case _GAME_LIST: return "gamelist";
-    case _ERROR: break;
+    case _SELECT:
+      return "SELECT";
+    case _BANNER:
+      return "Banner";
+    case _INTERSTITIAL:
+      return "Interstitial";
+    case _REWARD:
+      return "Reward";
+    case _GAME_TOP:
+      return "gametop";
+    case _GAME_LIST:
+      return "gamelist";
+    case _ERROR:
+      break;
   }
   return "Error";
 }

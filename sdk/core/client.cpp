@@ -41,13 +41,12 @@ Client* Client::mi_this = nullptr;
 
 Client::Client(IOnVSDK* _onVSDK, bool _isTesting, EContentRating _contentRating)
     : mi_onVSDK(_onVSDK),
-      m_proxy(std::string(kInterfaceName),
-              [this](std::string_view _method, const JavaArgs& _args) {
-                OnProxyCall(_method, _args);
-              }),
+      m_proxy(
+          std::string(kInterfaceName),
+          [this](std::string_view _method, const JavaArgs& _args) { OnProxyCall(_method, _args); }),
       mc_sdkAds(engine::JavaObject::Create(
-          kClassName, {engine::JavaActivity{}, m_proxy.Ref(), _isTesting,
-                       static_cast<int>(_contentRating)})) {
+          kClassName,
+          {engine::JavaActivity{}, m_proxy.Ref(), _isTesting, static_cast<int>(_contentRating)})) {
   mi_this = this;
 }
 
@@ -64,7 +63,9 @@ void Client::ChangeOrientation(int _screenOrientation) {
   mc_sdkAds.Call("ChangeOrientation", {_screenOrientation});
 }
 
-void Client::GetClientID() { mc_sdkAds.Call("GetClientID"); }
+void Client::GetClientID() {
+  mc_sdkAds.Call("GetClientID");
+}
 
 void Client::GetInstallRefferer(int _storeType) {
   mc_sdkAds.Call("GetInstallRefferer", {_storeType});
@@ -98,9 +99,13 @@ void Client::SharedImage(std::string_view _titleOrUrl, std::string_view _imageNa
                  {std::string(_titleOrUrl), std::string(_imageName), std::string(_imageType)});
 }
 
-void Client::CheckPermissionCamera() { mc_sdkAds.Call("CheckPermissionCamera"); }
+void Client::CheckPermissionCamera() {
+  mc_sdkAds.Call("CheckPermissionCamera");
+}
 
-void Client::AppQuit() { mc_sdkAds.Call("AppQuit"); }
+void Client::AppQuit() {
+  mc_sdkAds.Call("AppQuit");
+}
 
 void Client::OnProxyCall(std::string_view _method, const JavaArgs& _args) {
   bool known = false;
@@ -114,23 +119,23 @@ void Client::OnProxyCall(std::string_view _method, const JavaArgs& _args) {
   }
   // Nothing of the SDK is read here, on the plug-in's thread: the call is copied whole into an
   // action for the main thread, which the dispatcher runs in arrival order.
-  UMTD::Enqueue([this, alive = std::weak_ptr<int>(m_alive), method = std::string(_method),
-                 args = _args] {
-    if (alive.expired()) return;
-    if (method == "OnChangeOrientation") {
-      OnChangeOrientation(*JavaArg<int>(args, 0));
-    } else if (method == "OnGetClientID") {
-      OnGetClientID(*JavaArg<int>(args, 0), Str(args, 1), Str(args, 2), Str(args, 3));
-    } else if (method == "OnGetInstallRefferer") {
-      OnGetInstallRefferer(Str(args, 0));
-    } else if (method == "OnAddNetworkInit") {
-      OnAddNetworkInit(*JavaArg<int>(args, 0), *JavaArg<bool>(args, 1), Str(args, 2));
-    } else if (method == "OnCheckPermissionCamera") {
-      OnCheckPermissionCamera(*JavaArg<int>(args, 0));
-    } else if (method == "OnCrashReport") {
-      OnCrashReport(Str(args, 0), Str(args, 1));
-    }
-  });
+  UMTD::Enqueue(
+      [this, alive = std::weak_ptr<int>(m_alive), method = std::string(_method), args = _args] {
+        if (alive.expired()) return;
+        if (method == "OnChangeOrientation") {
+          OnChangeOrientation(*JavaArg<int>(args, 0));
+        } else if (method == "OnGetClientID") {
+          OnGetClientID(*JavaArg<int>(args, 0), Str(args, 1), Str(args, 2), Str(args, 3));
+        } else if (method == "OnGetInstallRefferer") {
+          OnGetInstallRefferer(Str(args, 0));
+        } else if (method == "OnAddNetworkInit") {
+          OnAddNetworkInit(*JavaArg<int>(args, 0), *JavaArg<bool>(args, 1), Str(args, 2));
+        } else if (method == "OnCheckPermissionCamera") {
+          OnCheckPermissionCamera(*JavaArg<int>(args, 0));
+        } else if (method == "OnCrashReport") {
+          OnCrashReport(Str(args, 0), Str(args, 1));
+        }
+      });
 }
 
 void Client::OnChangeOrientation(int _screenOrientation) {

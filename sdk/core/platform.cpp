@@ -28,10 +28,14 @@ const AdUnitsData& Platform::GetAdUnitsData() {
 std::string Platform::GetPathRateApp() {
   const VemuSettings& settings = VemuSettings::Current();
   switch (settings.me_storeType) {
-    case EStoreType::_GOOGLE_PLAY: return "market://details?id=" + PackageName();
-    case EStoreType::_HUAWEI: return HuaweiAppPage();
-    case EStoreType::_AMAZON: return settings.m_urlAmazonStore + "/gp/product/" + PackageName();
-    case EStoreType::_APPLE: break;
+    case EStoreType::_GOOGLE_PLAY:
+      return "market://details?id=" + PackageName();
+    case EStoreType::_HUAWEI:
+      return HuaweiAppPage();
+    case EStoreType::_AMAZON:
+      return settings.m_urlAmazonStore + "/gp/product/" + PackageName();
+    case EStoreType::_APPLE:
+      break;
   }
   return {};
 }
@@ -39,10 +43,17 @@ std::string Platform::GetPathRateApp() {
 std::string Platform::GetUrlSite(std::string_view _urlSite) {
   std::string folder;
   switch (VemuSettings::Current().me_storeType) {
-    case EStoreType::_GOOGLE_PLAY: folder = "/googlePlay/"; break;
-    case EStoreType::_HUAWEI: folder = "/huawei/"; break;
-    case EStoreType::_AMAZON: folder = "/amazon/"; break;
-    case EStoreType::_APPLE: break;
+    case EStoreType::_GOOGLE_PLAY:
+      folder = "/googlePlay/";
+      break;
+    case EStoreType::_HUAWEI:
+      folder = "/huawei/";
+      break;
+    case EStoreType::_AMAZON:
+      folder = "/amazon/";
+      break;
+    case EStoreType::_APPLE:
+      break;
   }
   return std::string(_urlSite) + folder + PackageName();
 }
@@ -50,12 +61,15 @@ std::string Platform::GetUrlSite(std::string_view _urlSite) {
 std::string Platform::GetUrlMoreGames(std::string_view _developerName) {
   const VemuSettings& settings = VemuSettings::Current();
   switch (settings.me_storeType) {
-    case EStoreType::_GOOGLE_PLAY: return "market://search?q=pub:" + PercentEncode(_developerName);
-    case EStoreType::_HUAWEI: return HuaweiAppPage();
+    case EStoreType::_GOOGLE_PLAY:
+      return "market://search?q=pub:" + PercentEncode(_developerName);
+    case EStoreType::_HUAWEI:
+      return HuaweiAppPage();
     case EStoreType::_AMAZON:
       return settings.m_urlAmazonStore + "/s?i=mobile-apps&rh=p_4%3A" +
              PercentEncode(_developerName);
-    case EStoreType::_APPLE: break;
+    case EStoreType::_APPLE:
+      break;
   }
   return {};
 }
@@ -65,8 +79,8 @@ std::string Platform::PercentEncode(std::string_view _text) {
   out.reserve(_text.size());
   for (const char ch : _text) {
     const auto c = static_cast<unsigned char>(ch);
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
     if (plain) {
       out += ch;
     } else {

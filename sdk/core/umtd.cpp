@@ -21,13 +21,14 @@ std::deque<UMTD::Item>& UMTD::_executionQueue() {
 
 UMTD* UMTD::Instance() {
   if (_instance == nullptr) {
-    engine::Log::Error("vemu",
-                       "UMTD: no dispatcher object was found; add one (UMTD) to the scene");
+    engine::Log::Error("vemu", "UMTD: no dispatcher object was found; add one (UMTD) to the scene");
   }
   return _instance;
 }
 
-bool UMTD::Exists() { return _instance != nullptr; }
+bool UMTD::Exists() {
+  return _instance != nullptr;
+}
 
 void UMTD::Push(Item _item) {
   const std::lock_guard lock(QueueMutex());
@@ -43,7 +44,9 @@ void UMTD::Enqueue(engine::Routine _action) {
   });
 }
 
-void UMTD::Enqueue(Action _action) { Enqueue(ActionWrapper(std::move(_action))); }
+void UMTD::Enqueue(Action _action) {
+  Enqueue(ActionWrapper(std::move(_action)));
+}
 
 std::future<bool> UMTD::EnqueueAsync(Action _action) {
   auto promise = std::make_shared<std::promise<bool>>();

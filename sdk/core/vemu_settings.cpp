@@ -26,10 +26,9 @@ void ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_rodoZorAccountId = f.String("m_rodoZorAccountId", s.m_rodoZorAccountId);
   s.m_rodoZorToken = f.String("m_rodoZorToken", s.m_rodoZorToken);
   s.m_isKidsMode = f.Bool("m_isKidsMode", s.m_isKidsMode);
-  s.me_contentRating = static_cast<EContentRating>(
-      f.Int("me_contentRating", static_cast<int>(s.me_contentRating)));
-  s.me_storeType =
-      static_cast<EStoreType>(f.Int("me_storeType", static_cast<int>(s.me_storeType)));
+  s.me_contentRating =
+      static_cast<EContentRating>(f.Int("me_contentRating", static_cast<int>(s.me_contentRating)));
+  s.me_storeType = static_cast<EStoreType>(f.Int("me_storeType", static_cast<int>(s.me_storeType)));
   s.m_GooglePlay_PackageName = f.String("m_GooglePlay_PackageName", s.m_GooglePlay_PackageName);
   s.m_Huawei_AppID = f.String("m_Huawei_AppID", s.m_Huawei_AppID);
   s.m_Apple_AppID = f.String("m_Apple_AppID", s.m_Apple_AppID);
@@ -119,6 +118,8 @@ const VemuSettings& VemuSettings::Current() {
   return *slot;
 }
 
-void VemuSettings::SetCurrent(VemuSettings _settings) { CurrentSlot() = std::move(_settings); }
+void VemuSettings::SetCurrent(VemuSettings _settings) {
+  CurrentSlot() = std::move(_settings);
+}
 
 }  // namespace Vemu

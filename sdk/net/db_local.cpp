@@ -11,7 +11,9 @@ namespace {
 using engine::Preferences;
 
 // Hands the store to its background writer; returns at once.
-void Flush() { Preferences::Save(); }
+void Flush() {
+  Preferences::Save();
+}
 
 }  // namespace
 
@@ -41,15 +43,21 @@ std::string dbLocal::ScenarioKey(EAdUnitType::E _eAdUnitType) {
   return std::string(mk_scenarioRules) + EAdUnitType::GetString(_eAdUnitType);
 }
 
-bool dbLocal::_firstStart() const { return !Preferences::HasKey(mk_isFirstStart); }
+bool dbLocal::_firstStart() const {
+  return !Preferences::HasKey(mk_isFirstStart);
+}
 
 void dbLocal::_firstStart(bool _value) {
   (void)_value;  // the flag only ever goes from true to false
   Preferences::SetInt(mk_isFirstStart, 0);
 }
 
-std::string dbLocal::_clientID() const { return Preferences::GetString(mk_clientID, ""); }
-void dbLocal::_clientID(std::string_view _value) { Preferences::SetString(mk_clientID, _value); }
+std::string dbLocal::_clientID() const {
+  return Preferences::GetString(mk_clientID, "");
+}
+void dbLocal::_clientID(std::string_view _value) {
+  Preferences::SetString(mk_clientID, _value);
+}
 
 int dbLocal::_sessionPeriod() const {
   return std::max(Preferences::GetInt(mk_sessionPeriod, kSessionPeriodMin), kSessionPeriodMin);
@@ -60,26 +68,34 @@ void dbLocal::_sessionPeriod(int _value) {
   Flush();
 }
 
-int dbLocal::_videoVolume() const { return Preferences::GetInt(mk_videoVolume, 21); }
+int dbLocal::_videoVolume() const {
+  return Preferences::GetInt(mk_videoVolume, 21);
+}
 
 void dbLocal::_videoVolume(int _value) {
   Preferences::SetInt(mk_videoVolume, _value);
   Flush();
 }
 
-std::string dbLocal::_domenUrlClick() const { return Preferences::GetString(mk_domenUrlClick); }
+std::string dbLocal::_domenUrlClick() const {
+  return Preferences::GetString(mk_domenUrlClick);
+}
 void dbLocal::_domenUrlClick(std::string_view _value) {
   Preferences::SetString(mk_domenUrlClick, _value);
   Flush();
 }
 
-std::string dbLocal::_domenUrlImage() const { return Preferences::GetString(mk_domenUrlImage); }
+std::string dbLocal::_domenUrlImage() const {
+  return Preferences::GetString(mk_domenUrlImage);
+}
 void dbLocal::_domenUrlImage(std::string_view _value) {
   Preferences::SetString(mk_domenUrlImage, _value);
   Flush();
 }
 
-std::string dbLocal::_domenUrlVideo() const { return Preferences::GetString(mk_domenUrlVideo); }
+std::string dbLocal::_domenUrlVideo() const {
+  return Preferences::GetString(mk_domenUrlVideo);
+}
 void dbLocal::_domenUrlVideo(std::string_view _value) {
   Preferences::SetString(mk_domenUrlVideo, _value);
   Flush();

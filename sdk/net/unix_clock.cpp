@@ -37,7 +37,9 @@ int UnixClock::Difference(int _a, int _b) {
   return static_cast<int>(d);
 }
 
-int UnixClock::GetUnixTimeStampSeconds() { return ToUnixSeconds(NowSeconds()); }
+int UnixClock::GetUnixTimeStampSeconds() {
+  return ToUnixSeconds(NowSeconds());
+}
 
 std::int64_t UnixClock::GetUnixTimeStampMiliSeconds() {
   const double ms = std::trunc(NowSeconds() * 1000.0);
@@ -50,6 +52,8 @@ std::int64_t UnixClock::GetUnixTimeStampMiliSeconds() {
   return static_cast<std::int64_t>(ms);
 }
 
-void UnixClock::SetTimeSource(std::function<double()> _source) { Source() = std::move(_source); }
+void UnixClock::SetTimeSource(std::function<double()> _source) {
+  Source() = std::move(_source);
+}
 
 }  // namespace Vemu

@@ -38,8 +38,7 @@ struct ClientSdkTest : ::testing::Test {
   void TearDown() override { PluginSettings::Reset(); }
 
   JavaObject MakeSdk() {
-    return JavaObject::Create(kClientSdkClass,
-                              {engine::JavaActivity{}, recorder.Ref(), true, 0});
+    return JavaObject::Create(kClientSdkClass, {engine::JavaActivity{}, recorder.Ref(), true, 0});
   }
   // The id a fresh plug-in object reports for the current data directory.
   static std::string AskClientId() {
@@ -112,10 +111,9 @@ TEST_F(ClientSdkTest, RequestsAreAnsweredInOrderFromTheSettings) {
 
   const std::vector<kg_test::ProxyCall> calls = recorder.Calls();
   EXPECT_EQ(recorder.Methods(),
-            (std::vector<std::string>{"OnGetInstallRefferer", "OnAddNetworkInit",
-                                      "OnAddNetworkInit", "OnAddNetworkInit",
-                                      "OnCheckPermissionCamera", "OnChangeOrientation",
-                                      "OnCrashReport"}));
+            (std::vector<std::string>{
+                "OnGetInstallRefferer", "OnAddNetworkInit", "OnAddNetworkInit", "OnAddNetworkInit",
+                "OnCheckPermissionCamera", "OnChangeOrientation", "OnCrashReport"}));
   EXPECT_EQ(calls[0].args, (JavaArgs{std::string()}));  // no referrer on the desktop
   EXPECT_EQ(calls[1].args, (JavaArgs{3, true, std::string()}));
   EXPECT_EQ(calls[2].args, (JavaArgs{5, false, std::string("no consent")}));
@@ -142,8 +140,8 @@ TEST_F(ClientSdkTest, BannerHeightsArePixelsForTheWindow) {
     float density;
     float pixels;
   };
-  for (const Case c : {Case{360, 1, 32}, Case{720, 1, 50}, Case{1500, 1, 90}, Case{1500, 2, 180},
-                       Case{0, 1, 0}}) {
+  for (const Case c :
+       {Case{360, 1, 32}, Case{720, 1, 50}, Case{1500, 1, 90}, Case{1500, 2, 180}, Case{0, 1, 0}}) {
     EXPECT_EQ(ClientSdk::BannerHeightPixels(c.windowHeight, c.density), c.pixels)
         << c.windowHeight << " px at density " << c.density;
   }
@@ -168,9 +166,8 @@ TEST_F(ClientSdkTest, NothingIsCalledBackAfterAppQuit) {
 
 TEST_F(ClientSdkTest, RefusesAProxyOfAnotherInterface) {
   kg_test::ProxyRecorder wrong{"com.example.IOther"};
-  EXPECT_FALSE(
-      JavaObject::Create(kClientSdkClass, {engine::JavaActivity{}, wrong.Ref(), false, 0})
-          .IsValid());
+  EXPECT_FALSE(JavaObject::Create(kClientSdkClass, {engine::JavaActivity{}, wrong.Ref(), false, 0})
+                   .IsValid());
 }
 
 TEST(SystemInfoTest, OsVersionNamesTheDistributionAndTheKernel) {

@@ -3,6 +3,8 @@
 // shown banner, interstitial and rewarded ad, and the placeholder presenter hook.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,13 +33,20 @@ class RecordingPresenter final : public TestAdPresenter {
     const std::lock_guard lock(m_mutex);
     return m_events;
   }
+  bool WaitFor(std::size_t count) {
+    std::unique_lock lock(m_mutex);
+    return m_added.wait_for(lock, std::chrono::seconds(10),
+                            [&] { return m_events.size() >= count; });
+  }
 
  private:
   void Add(std::string e) {
     const std::lock_guard lock(m_mutex);
     m_events.push_back(std::move(e));
+    m_added.notify_all();
   }
   std::mutex m_mutex;
+  std::condition_variable m_added;
   std::vector<std::string> m_events;
 };
 
@@ -80,8 +89,8 @@ TEST_F(ExampleAdTest, EveryNetworkHasItsThreeClasses) {
     }
   }
   kg_test::ProxyRecorder wrong{"com.example.IOther"};
-  EXPECT_FALSE(JavaObject::Create(std::string(kRewardClassPrefix) + "_ADMOB", {wrong.Ref()})
-                   .IsValid());
+  EXPECT_FALSE(
+      JavaObject::Create(std::string(kRewardClassPrefix) + "_ADMOB", {wrong.Ref()}).IsValid());
 }
 
 TEST_F(ExampleAdTest, LoadAnswersOnceOnTheAdsOwnThread) {
@@ -106,8 +115,8 @@ TEST_F(ExampleAdTest, FillRateAndFailureCodesComeFromTheNetworksSettings) {
     ad.Call("Load", {std::string("unit"), 0});
     ASSERT_TRUE(recorder.WaitFor(i));
   }
-  EXPECT_EQ(recorder.Methods(), (std::vector<std::string>{"OnFailedToLoad", "OnLoaded",
-                                                          "OnFailedToLoad", "OnLoaded"}));
+  EXPECT_EQ(recorder.Methods(),
+            (std::vector<std::string>{"OnFailedToLoad", "OnLoaded", "OnFailedToLoad", "OnLoaded"}));
   EXPECT_EQ(recorder.Calls()[0].args, (JavaArgs{2, std::string("Network error.")}));
 }
 
@@ -137,7 +146,8 @@ TEST_F(ExampleAdTest, BannerReportsOneShowingPerLoad) {
   banner.Call("Hide");
   banner.Call("Show");
   ASSERT_TRUE(recorder.WaitFor(2));
-  banner = JavaObject();  // joins the ad's thread
+  ASSERT_TRUE(presenter->WaitFor(3));
+  banner = JavaObject();  // joins the ad's thread: a second OnShowing would have come by now
   EXPECT_EQ(recorder.Methods(), (std::vector<std::string>{"OnLoaded", "OnShowing"}));
   EXPECT_EQ(presenter->Events(),
             (std::vector<std::string>{"ShowBanner _APPLOVIN", "HideBanner _APPLOVIN",
@@ -152,9 +162,10 @@ TEST_F(ExampleAdTest, FullScreenAdsCloseInTheirOrder) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {kInterstitialClassPrefix, true, false,
-       {"OnLoaded", "OnShowing", "OnClosed", "OnDestroy"}},
-      {kRewardClassPrefix, true, true,
+      {kInterstitialClassPrefix, true, false, {"OnLoaded", "OnShowing", "OnClosed", "OnDestroy"}},
+      {kRewardClassPrefix,
+       true,
+       true,
        {"OnLoaded", "OnShowing", "OnClicked", "OnRewarded", "OnClosed", "OnDestroy"}},
       {kRewardClassPrefix, false, false, {"OnLoaded", "OnShowing", "OnClosed", "OnDestroy"}},
   };
@@ -164,8 +175,7 @@ TEST_F(ExampleAdTest, FullScreenAdsCloseInTheirOrder) {
       s.watchedToEnd = c.watchedToEnd;
       s.clickOnShow = c.click;
     });
-    const JavaObject ad =
-        JavaObject::Create(std::string(c.prefix) + "_IRON_SOURCE", {r.Ref()});
+    const JavaObject ad = JavaObject::Create(std::string(c.prefix) + "_IRON_SOURCE", {r.Ref()});
     ad.Call("Load", {std::string("unit"), 2});
     ASSERT_TRUE(r.WaitFor(1));
     ad.Call("Show");
@@ -180,7 +190,7 @@ TEST_F(ExampleAdTest, DestroyedAdCallsNothingBack) {
   ad.Call("Load", {std::string("unit"), 0});
   ad.Call("Destroy");
   ad.Call("Load", {std::string("unit"), 0});  // ignored
-  ad = JavaObject();                         // joins the ad's thread after the load fell due
+  ad = JavaObject();                          // joins the ad's thread after the load fell due
   EXPECT_TRUE(recorder.Calls().empty());
 }
 

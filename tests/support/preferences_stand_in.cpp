@@ -154,6 +154,8 @@ void Preferences::Save() {
   if (ec) Log::Error("prefs", "cannot replace the stored preferences: %s", ec.message().c_str());
 }
 
-bool Preferences::Flush() { return true; }
+bool Preferences::Flush() {
+  return true;
+}
 
 }  // namespace engine

@@ -23,12 +23,12 @@ struct ProxyCall {
 class ProxyRecorder {
  public:
   explicit ProxyRecorder(std::string interfaceName)
-      : m_proxy(std::move(interfaceName), [this](std::string_view method,
-                                                 const engine::JavaArgs& args) {
-          const std::lock_guard lock(m_mutex);
-          m_calls.push_back({std::string(method), args, std::this_thread::get_id()});
-          m_arrived.notify_all();
-        }) {}
+      : m_proxy(std::move(interfaceName),
+                [this](std::string_view method, const engine::JavaArgs& args) {
+                  const std::lock_guard lock(m_mutex);
+                  m_calls.push_back({std::string(method), args, std::this_thread::get_id()});
+                  m_arrived.notify_all();
+                }) {}
 
   [[nodiscard]] const engine::JavaProxyRef& Ref() const { return m_proxy.Ref(); }
 

@@ -27,9 +27,8 @@ using namespace std::chrono_literals;
 class Counter final : public JavaClassObject {
  public:
   explicit Counter(int start) : m_value(start) {
-    m_methods.AddVoid("Add", {JavaType::Int}, [this](const JavaArgs& a) {
-      m_value += *JavaArg<int>(a, 0);
-    });
+    m_methods.AddVoid("Add", {JavaType::Int},
+                      [this](const JavaArgs& a) { m_value += *JavaArg<int>(a, 0); });
     m_methods.Add("Get", {}, JavaType::Int, [this](const JavaArgs&) { return JavaValue(m_value); });
     m_methods.Add("Half", {}, JavaType::Float,
                   [this](const JavaArgs&) { return JavaValue(static_cast<float>(m_value) / 2); });
