@@ -17,7 +17,9 @@ class DrawContext {
  public:
   DrawContext(RenderDevice& device, const Camera& camera, const Affine& worldToPixels,
               float pixelsPerUnit)
-      : m_device(device), m_camera(camera), m_worldToPixels(worldToPixels),
+      : m_device(device),
+        m_camera(camera),
+        m_worldToPixels(worldToPixels),
         m_pixelsPerUnit(pixelsPerUnit) {}
 
   [[nodiscard]] RenderDevice& Device() const { return m_device; }
