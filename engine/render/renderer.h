@@ -3,8 +3,12 @@
 // enabled renderers on active objects whose layer a camera draws, orders them by sorting order
 // (lower first), then by depth (farther first: larger z is farther from the viewer), then by
 // creation, and calls Draw for each camera.
+//
+// Every renderer is listed from construction to destruction (Renderer::All), so the render
+// system finds them without walking the scene and subclasses need not chain their hooks.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -27,9 +31,13 @@ class Renderer : public Component {
 
   void Load(const FieldReader& fields) override;
 
+  // Every renderer of the process, in no particular order.
+  [[nodiscard]] static const std::vector<Renderer*>& All();
+
  private:
   int m_sortingOrder = 0;
   std::uint64_t m_creationIndex;
+  std::size_t m_listIndex;  // place in All(), kept up to date on removal
 };
 
 }  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/platform/sdl/sdl_image_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+namespace {
+SDL_RWops* ReadFrom(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void LogFailure(const char* what, std::string_view name) {
+  Log::Error("render", "cannot %s %.*s: %s", what, static_cast<int>(name.size()), name.data(),
+             IMG_GetError());
+}
+}  // namespace
+
+SdlImageDecoder::SdlImageDecoder() {
+  // PNG support is loaded on first use either way; asking now surfaces a missing library early.
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    Log::Warning("render", "SDL_image without PNG: %s", IMG_GetError());
+  }
+}
+
+Image SdlImageDecoder::ToImage(SDL_Surface* surface) {
+  if (surface == nullptr) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba == nullptr) return {};
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  if (SDL_LockSurface(rgba) == 0) {
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+      std::memcpy(image.rgba.data() + row * y, pixels + static_cast<std::size_t>(rgba->pitch) * y,
+                  row);
+    }
+    SDL_UnlockSurface(rgba);
+  } else {
+    image = {};
+  }
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+Image SdlImageDecoder::Decode(std::string_view bytes, std::string_view name) {
+  SDL_RWops* source = ReadFrom(bytes);
+  SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+  if (surface == nullptr) {
+    LogFailure("decode", name);
+    return {};
+  }
+  Image image = ToImage(surface);
+  SDL_FreeSurface(surface);
+  if (!image.IsValid()) LogFailure("convert", name);
+  return image;
+}
+
+Image SdlImageDecoder::RasterizeSvg(std::string_view svg, int width, int height,
+                                    std::string_view name) {
+  // NOTE: SDL_image 2.6 leaks the parsed document when it comes out without a size, which is
+  // what any non-SVG text parses to; such input is refused before it gets there.
+  if (svg.find("<svg") == std::string_view::npos) {
+    Log::Error("render", "cannot rasterize %.*s: not an SVG document",
+               static_cast<int>(name.size()), name.data());
+    return {};
+  }
+  SDL_RWops* source = ReadFrom(svg);
+  SDL_Surface* surface = source != nullptr
+                             ? IMG_LoadSizedSVG_RW(source, std::max(width, 0), std::max(height, 0))
+                             : nullptr;
+  if (source != nullptr) SDL_RWclose(source);
+  if (surface == nullptr) {
+    LogFailure("rasterize", name);
+    return {};
+  }
+  Image image = ToImage(surface);
+  SDL_FreeSurface(surface);
+  if (!image.IsValid()) LogFailure("convert", name);
+  return image;
+}
+
+}  // namespace engine::sdl

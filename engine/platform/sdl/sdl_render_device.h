@@ -1,0 +1,61 @@
+#pragma once
+// The RenderDevice of the SDL platform: an SDL_Renderer drawing either into a window
+// (accelerated, vsync off, the software renderer when no accelerated one can be had) or into an
+// offscreen surface of a fixed size (software; for --headless runs, screenshots and tests).
+// Textures are kept by id; straight-alpha blending throughout.
+
+#include <SDL_render.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace engine::sdl {
+
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  // Null (logged) when SDL cannot make a renderer for the window. The window must outlive the
+  // device. The output follows the window's size as it is resized.
+  [[nodiscard]] static std::unique_ptr<SdlRenderDevice> CreateForWindow(SDL_Window* window);
+  // A width x height frame in memory; null (logged) for a size below 1 or when SDL fails.
+  [[nodiscard]] static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height);
+
+  ~SdlRenderDevice() override;
+
+  [[nodiscard]] int OutputWidth() const override;
+  [[nodiscard]] int OutputHeight() const override;
+  [[nodiscard]] int MaxTextureSize() const override { return m_maxTextureSize; }
+
+  [[nodiscard]] TextureId CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureId texture) override;
+
+  void Clear(const Color& color) override;
+  void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void SetClip(const std::optional<PixelRect>& rect) override;
+  void Present() override;
+  [[nodiscard]] Image ReadPixels() override;
+
+  [[nodiscard]] bool IsSoftware() const { return m_software; }
+  [[nodiscard]] bool IsOffscreen() const { return m_surface != nullptr; }
+  [[nodiscard]] SDL_Renderer* NativeRenderer() const { return m_renderer; }
+  // Textures alive now (for leak checks).
+  [[nodiscard]] int TextureCount() const;
+
+ private:
+  SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+
+  SDL_Renderer* m_renderer;
+  SDL_Surface* m_surface;  // offscreen target, owned; null for a window
+  bool m_software = false;
+  int m_maxTextureSize = 4096;
+  std::vector<SDL_Texture*> m_textures;  // id - 1; null where freed
+  std::vector<TextureId> m_freeIds;
+  std::vector<SDL_Color> m_colors;           // per-draw scratch
+  std::vector<std::uint8_t> m_uploadPixels;  // per-upload scratch
+  bool m_reportedBadTexture = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,85 @@
+#include "engine/render/sprites.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/resources/field_reader.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+namespace {
+constexpr std::string_view kSidecar = ".sprite.json";
+
+// Never freed, like the textures it holds.
+std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
+  static auto* cache = new std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>();
+  return *cache;
+}
+
+// A list of exactly `n` numbers, or nothing (logged when present but malformed).
+std::optional<std::vector<float>> Numbers(const FieldReader& fields, std::string_view name,
+                                          std::size_t n) {
+  if (!fields.Has(name)) return std::nullopt;
+  const nlohmann::json& raw = fields.Raw(name);
+  bool ok = raw.is_array() && raw.size() == n;
+  for (std::size_t i = 0; ok && i < n; ++i) ok = raw[i].is_number();
+  if (!ok) {
+    Log::Error("render", "%s: '%.*s' must be a list of %zu numbers", fields.Context().c_str(),
+               static_cast<int>(name.size()), name.data(), n);
+    return std::nullopt;
+  }
+  return fields.Floats(name);
+}
+
+std::shared_ptr<const Sprite> FromSidecar(std::string_view path, const std::string& text,
+                                          const std::string& context) {
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) {
+    Log::Error("render", "%s: not a JSON object", context.c_str());
+    return nullptr;
+  }
+  const FieldReader fields(json, nullptr, context);
+  const std::string texturePath = fields.String("texture", path);
+  std::shared_ptr<Texture> texture = Texture::Load(texturePath);
+  if (!texture) return nullptr;
+
+  SpriteRect rect{0, 0, static_cast<float>(texture->Width()),
+                  static_cast<float>(texture->Height())};
+  if (const auto r = Numbers(fields, "rect", 4)) rect = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
+  SpriteBorder border;
+  if (const auto b = Numbers(fields, "border", 4)) border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
+  const Vec2 pivot = fields.Vector2("pivot", {0.5f, 0.5f});
+  const float ppu = fields.Float("ppu", Sprite::kDefaultPixelsPerUnit);
+  return Sprite::Create(std::move(texture), rect, pivot, ppu, border);
+}
+}  // namespace
+
+std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
+  if (!Resources::IsSafePath(path)) {
+    Log::Error("render", "refused sprite path '%.*s'", static_cast<int>(path.size()), path.data());
+    return nullptr;
+  }
+  const std::string key = (Resources::Root() / std::string(path)).lexically_normal().string();
+  auto& cache = Cache();
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+
+  std::shared_ptr<const Sprite> sprite;
+  if (const auto sidecar = Resources::Find(path, {kSidecar})) {
+    if (const auto text = Resources::ReadText(path, {kSidecar})) {
+      sprite = FromSidecar(path, *text, sidecar->string());
+    }
+  } else if (std::shared_ptr<Texture> texture = Texture::Load(path)) {
+    sprite = Sprite::Create(std::move(texture));
+  }
+  if (!sprite) {
+    Log::Error("render", "no sprite '%.*s'", static_cast<int>(path.size()), path.data());
+    return nullptr;
+  }
+  cache.emplace(key, sprite);
+  return sprite;
+}
+
+}  // namespace engine

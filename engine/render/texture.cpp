@@ -1,0 +1,233 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/image_decoder.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+namespace {
+constexpr float kMinBucket = 1.0f / 64.0f;
+constexpr float kMaxBucket = 64.0f;
+
+// Static state is never freed: textures outlive every ordinary static at exit.
+std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
+  static auto* cache = new std::map<std::string, std::shared_ptr<Texture>, std::less<>>();
+  return *cache;
+}
+std::vector<Texture*>& Touched() {
+  static auto* touched = new std::vector<Texture*>();
+  return *touched;
+}
+std::uint64_t g_epoch = 1;
+std::uint64_t g_frame = 1;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+ImageDecoder* DecoderOrLog(const std::string& name) {
+  ImageDecoder* decoder = ImageDecoder::Current();
+  if (decoder == nullptr) Log::Error("render", "no image decoder to read %s", name.c_str());
+  return decoder;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  const auto file = Resources::Find(path, {".svg", ".png"});
+  if (!file) {
+    Log::Error("render", "no texture '%.*s' (.svg or .png)", static_cast<int>(path.size()),
+               path.data());
+    return nullptr;
+  }
+  const std::string key = file->lexically_normal().string();
+  auto& cache = Cache();
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+
+  const auto bytes = ReadFile(*file);
+  if (!bytes) {
+    Log::Error("render", "cannot read %s", key.c_str());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture = file->extension() == ".svg"
+                                         ? FromSvg(*bytes, std::string(path))
+                                         : FromEncoded(*bytes, std::string(path));
+  if (texture) cache.emplace(key, texture);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
+  if (!image.IsValid()) {
+    Log::Error("render", "texture %s: invalid image", name.c_str());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->m_name = std::move(name);
+  texture->m_width = image.width;
+  texture->m_height = image.height;
+  texture->m_image = std::move(image);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::string name) {
+  ImageDecoder* decoder = DecoderOrLog(name);
+  if (decoder == nullptr) return nullptr;
+  Image image = decoder->Decode(bytes, name);
+  if (!image.IsValid()) return nullptr;  // the decoder has logged why
+  return FromImage(std::move(image), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
+  ImageDecoder* decoder = DecoderOrLog(name);
+  if (decoder == nullptr) return nullptr;
+  // The document's own size is what rasterizing it unscaled yields.
+  const Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
+  if (!natural.IsValid()) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->m_name = std::move(name);
+  texture->m_width = natural.width;
+  texture->m_height = natural.height;
+  texture->m_svg = std::move(svg);
+  return texture;
+}
+
+Texture::~Texture() {
+  if (m_touched) {
+    auto& touched = Touched();
+    touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
+  }
+  Release();
+}
+
+void Texture::Release() {
+  if (m_id != kNoTexture) {
+    if (RenderDevice* device = RenderDevice::FromSerial(m_deviceSerial)) {
+      device->DestroyTexture(m_id);
+    }
+  }
+  m_id = kNoTexture;
+  m_rasterWidth = m_rasterHeight = 0;
+  m_rasterScale = 0.0f;
+  m_uvScale = {1.0f, 1.0f};
+}
+
+float Texture::BucketFor(float density) {
+  if (!(density > kMinBucket)) return kMinBucket;  // also NaN
+  if (density >= kMaxBucket) return kMaxBucket;
+  // A small tolerance keeps exact powers (2.0) in their own bucket despite rounding.
+  const float step = std::ceil(std::log2(density) * 4.0f - 1e-3f);
+  return std::exp2(step / 4.0f);
+}
+
+TextureId Texture::Acquire(RenderDevice& device, float density) {
+  if (device.Serial() != m_deviceSerial) {
+    Release();
+    m_deviceSerial = device.Serial();
+    m_failed = false;
+    m_ceiling = kMaxBucket;
+  }
+  if (m_failed) return kNoTexture;
+
+  if (!IsVector()) {
+    if (m_id == kNoTexture) {
+      m_id = device.CreateTexture(m_image);
+      if (m_id == kNoTexture) {
+        Log::Error("render", "texture %s: the device refused it", m_name.c_str());
+        m_failed = true;
+        return kNoTexture;
+      }
+      m_rasterWidth = m_width;
+      m_rasterHeight = m_height;
+      m_rasterScale = 1.0f;
+    }
+    return m_id;
+  }
+
+  // Keep the raster within the device's limit whatever the draw asks for.
+  const float limit = static_cast<float>(device.MaxTextureSize() - 2) /
+                      static_cast<float>(std::max(m_width, m_height));
+  const float bucket = std::min({BucketFor(density), std::max(limit, kMinBucket), m_ceiling});
+  if (m_needFrame != g_frame) {
+    m_needFrame = g_frame;
+    m_frameNeed = 0.0f;
+  }
+  m_frameNeed = std::max(m_frameNeed, bucket);
+  if (!m_touched) {
+    m_touched = true;
+    Touched().push_back(this);
+  }
+  if (m_id == kNoTexture || bucket > m_rasterScale) {
+    const bool first = m_id == kNoTexture;
+    if (!Rasterize(device, bucket) && first) return kNoTexture;
+    if (first) m_epoch = g_epoch;
+  }
+  return m_id;
+}
+
+bool Texture::Rasterize(RenderDevice& device, float scale) {
+  ImageDecoder* decoder = DecoderOrLog(m_name);
+  // Fit to a whole number of rows; the scale that gives is exact, the width follows from it.
+  const int height =
+      std::max(1, static_cast<int>(std::ceil(static_cast<float>(m_height) * scale - 1e-3f)));
+  const Image image =
+      decoder != nullptr ? decoder->RasterizeSvg(m_svg, 0, height, m_name) : Image{};
+  const TextureId id = image.IsValid() ? device.CreateTexture(image) : kNoTexture;
+  if (id == kNoTexture) {
+    Log::Error("render", "texture %s: cannot rasterize %d pixels high", m_name.c_str(), height);
+    // With a raster in hand keep drawing it and stop asking for more; without one, give up on
+    // this device rather than retrying every frame.
+    if (m_id != kNoTexture) {
+      m_ceiling = m_rasterScale;
+    } else {
+      m_failed = true;
+    }
+    return false;
+  }
+  Release();
+  m_id = id;
+  m_rasterWidth = image.width;
+  m_rasterHeight = image.height;
+  m_rasterScale = scale;
+  // Rasterizers round the raster up to whole pixels, so the drawing may end a fraction of a pixel
+  // short of the raster's right and bottom edges; texture coordinates are scaled to match.
+  const float exact = static_cast<float>(height) / static_cast<float>(m_height);
+  m_uvScale = {
+      std::min(1.0f, static_cast<float>(m_width) * exact / static_cast<float>(image.width)),
+      std::min(1.0f, static_cast<float>(height) / static_cast<float>(image.height))};
+  return true;
+}
+
+void Texture::SettleAfterFrame() {
+  m_touched = false;
+  if (m_epoch == g_epoch || m_id == kNoTexture || m_needFrame != g_frame) return;
+  m_epoch = g_epoch;
+  if (m_frameNeed == m_rasterScale) return;
+  if (RenderDevice* device = RenderDevice::FromSerial(m_deviceSerial)) {
+    Rasterize(*device, m_frameNeed);
+  }
+}
+
+void Texture::NoteOutputChanged() {
+  ++g_epoch;
+}
+
+void Texture::EndFrame() {
+  // Settling may destroy nothing but device textures, so the list stays intact while we walk it.
+  auto& touched = Touched();
+  for (Texture* texture : touched) texture->SettleAfterFrame();
+  touched.clear();
+  ++g_frame;
+}
+
+}  // namespace engine

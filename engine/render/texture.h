@@ -1,0 +1,95 @@
+#pragma once
+// A picture that sprites are cut from, held for the process. Raster textures (PNG, or an Image
+// made in memory) upload once to each device they are drawn on. Vector textures (SVG) keep their
+// document and are rasterized at the density their draws need, so that art stays sharp at every
+// window size:
+//   - density is screen pixels per source pixel (the SVG's own pixel size, its view box);
+//   - it is rounded up to a quarter-octave bucket, so that small changes reuse the raster;
+//   - a draw that needs more than the raster holds rasterizes again at once;
+//   - after the output size changes (NoteOutputChanged), the first frame that draws the texture
+//     sets the raster to exactly what that frame needed, so shrinking the window frees memory.
+// Sizes, rectangles and pivots of sprites are in source pixels and so never depend on the raster.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/vec.h"
+#include "engine/render/image.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  // "Art/sun" as Art/sun.svg, else Art/sun.png, under the resource root. One shared object per
+  // file for the process; nullptr (logged) when the file is missing or cannot be decoded.
+  [[nodiscard]] static std::shared_ptr<Texture> Load(std::string_view path);
+  // A texture of a picture made in memory (downloads, generated art); nullptr for an invalid one.
+  [[nodiscard]] static std::shared_ptr<Texture> FromImage(Image image, std::string name);
+  // A raster file's bytes (PNG), decoded now; nullptr (logged) when they do not decode.
+  [[nodiscard]] static std::shared_ptr<Texture> FromEncoded(std::string_view bytes,
+                                                            std::string name);
+  // An SVG document; nullptr (logged) when it does not parse.
+  [[nodiscard]] static std::shared_ptr<Texture> FromSvg(std::string svg, std::string name);
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  [[nodiscard]] const std::string& Name() const { return m_name; }
+  // Source size in pixels: the image's pixels, or the SVG's own size.
+  [[nodiscard]] int Width() const { return m_width; }
+  [[nodiscard]] int Height() const { return m_height; }
+  [[nodiscard]] bool IsVector() const { return !m_svg.empty(); }
+
+  // The device texture to draw with when one source pixel covers `density` screen pixels.
+  // Raster textures ignore the density. kNoTexture (logged once) when it cannot be made.
+  [[nodiscard]] TextureId Acquire(RenderDevice& device, float density);
+
+  // The raster held now: its pixel size and its scale (raster pixels per source pixel; 1 for
+  // raster textures once uploaded, 0 before the first upload).
+  [[nodiscard]] int RasterWidth() const { return m_rasterWidth; }
+  [[nodiscard]] int RasterHeight() const { return m_rasterHeight; }
+  [[nodiscard]] float RasterScale() const { return m_rasterScale; }
+  // The part of the raster the picture covers, as a fraction of its width and height from the top
+  // left (1, 1 but for rasterizers' rounding up to whole pixels). Texture coordinates of a
+  // sprite are multiplied by it after Acquire.
+  [[nodiscard]] Vec2 UvScale() const { return m_uvScale; }
+
+  // The bucket a density is rounded up to: a power of 2^(1/4), within [1/64, 64].
+  [[nodiscard]] static float BucketFor(float density);
+
+  // Frame boundaries, called by the render system: the output size changed (before drawing),
+  // and the frame's draws are done (re-rasterizes vector textures as described above).
+  static void NoteOutputChanged();
+  static void EndFrame();
+
+ private:
+  Texture() = default;
+  void Release();
+  bool Rasterize(RenderDevice& device, float scale);
+  void SettleAfterFrame();
+
+  std::string m_name;
+  int m_width = 0;
+  int m_height = 0;
+  Image m_image;      // raster textures: the pixels, kept to upload to a later device
+  std::string m_svg;  // vector textures: the document
+
+  std::uint64_t m_deviceSerial = 0;  // the device m_id belongs to
+  TextureId m_id = kNoTexture;
+  bool m_failed = false;    // on this device; not retried every frame
+  float m_ceiling = 64.0f;  // largest scale still worth trying on this device
+  int m_rasterWidth = 0;
+  int m_rasterHeight = 0;
+  float m_rasterScale = 0.0f;
+  Vec2 m_uvScale{1.0f, 1.0f};
+  std::uint64_t m_epoch = 0;      // output-size epoch the raster was settled in
+  std::uint64_t m_needFrame = 0;  // frame m_frameNeed belongs to
+  float m_frameNeed = 0.0f;       // largest bucket asked for in that frame
+  bool m_touched = false;         // in the list EndFrame settles
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+// Textures: SVG rasterized at the density its draws need (bucketed, grown at once, settled after
+// an output change), raster images uploaded once per device, and what happens without a decoder
+// or a device.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/render/texture.h"
+#include "fake_render_device.h"
+
+namespace engine {
+namespace {
+
+std::array<int, 4> PixelAt(const Image& image, int x, int y) {
+  const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+  return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
+}
+
+TEST(TextureBucket, RoundsUpToQuarterOctaves) {
+  EXPECT_FLOAT_EQ(Texture::BucketFor(1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(Texture::BucketFor(2.0f), 2.0f);
+  EXPECT_FLOAT_EQ(Texture::BucketFor(1.2f), std::exp2(0.5f));
+  EXPECT_FLOAT_EQ(Texture::BucketFor(1.1f), std::exp2(0.25f));
+  EXPECT_FLOAT_EQ(Texture::BucketFor(0.0f), 1.0f / 64.0f);
+  EXPECT_FLOAT_EQ(Texture::BucketFor(1e9f), 64.0f);
+  EXPECT_FLOAT_EQ(Texture::BucketFor(std::nanf("")), 1.0f / 64.0f);
+}
+
+struct TextureTest : ::testing::Test {
+  World world;
+  std::unique_ptr<testing::FakeRenderDevice> device =
+      std::make_unique<testing::FakeRenderDevice>(800, 600);
+  std::unique_ptr<RenderSystem> system = std::make_unique<RenderSystem>(*device);
+  GameObject& object = world.CreateObject("sprite");
+  SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+  Camera* camera = nullptr;
+
+  void SetUp() override {
+    testing::UseRenderTestData();
+    GameObject& cam = world.CreateObject("cam");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    camera = &cam.AddComponent<Camera>();
+  }
+  // A fresh texture (not the shared one from the cache), so each test sees its own raster.
+  std::shared_ptr<Texture> FreshSvg(const char* path) {
+    const auto text = Resources::ReadText(path, {".svg"});
+    return text ? Texture::FromSvg(*text, path) : nullptr;
+  }
+};
+
+TEST_F(TextureTest, SvgIsRasterizedAtTheDensityOfTheCameraAndSharp) {
+  // 600 px for 1.5 units of half height: 200 px per unit, the authoring density: density 1.
+  camera->SetOrthographicSize(1.5f);
+  const auto texture = FreshSvg("halves");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 100);
+  EXPECT_EQ(texture->Height(), 50);
+  EXPECT_TRUE(texture->IsVector());
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 1u);
+  EXPECT_EQ(device->made[0].image.width, 100);
+  EXPECT_EQ(device->made[0].image.height, 50);
+
+  // Zooming in to 400 px per unit needs twice the pixels: rasterized again at once.
+  camera->SetOrthographicSize(0.75f);
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 2u);
+  const Image& sharp = device->made[1].image;
+  EXPECT_EQ(sharp.width, 200);
+  EXPECT_EQ(sharp.height, 100);
+  EXPECT_EQ(device->destroyed, (std::vector<TextureId>{1}));
+  EXPECT_EQ(device->draws.back().texture, 2u);
+  // Left half red, right half blue, at the new size.
+  EXPECT_EQ(PixelAt(sharp, 40, 50), (std::array<int, 4>{0xFF, 0x5A, 0x5F, 255}));
+  EXPECT_EQ(PixelAt(sharp, 160, 50), (std::array<int, 4>{0x3A, 0x86, 0xFF, 255}));
+  EXPECT_EQ(PixelAt(sharp, 0, 0)[3], 0) << "rounded corner";
+}
+
+TEST_F(TextureTest, DensityComesInBucketsAndCountsTheObjectsScaleUpwardsOnly) {
+  camera->SetOrthographicSize(1.25f);  // 240 px per unit: density 1.2, bucket 2^(1/2)
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(0.5f));
+  EXPECT_EQ(texture->RasterHeight(), 71);
+  // The raster scale need not fill whole pixels; texture coordinates account for the rest.
+  EXPECT_NEAR(texture->UvScale().x * static_cast<float>(texture->RasterWidth()),
+              100.0f * 71.0f / 50.0f, 1e-3f);
+
+  // Small changes stay in the bucket; shrinking the object never asks for less.
+  object.GetTransform().SetLocalScale({1.05f, 1.05f, 1});
+  system->Render(world);
+  object.GetTransform().SetLocalScale({0.1f, 0.1f, 1});
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), 1u);
+  object.GetTransform().SetLocalScale({2, 2, 1});
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), 2u);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(1.5f));
+}
+
+TEST_F(TextureTest, AfterTheOutputShrinksTheRasterSettlesToWhatTheFrameNeeded) {
+  camera->SetOrthographicSize(0.75f);  // density 2
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), 2.0f);
+
+  // Without an output change a zoom out keeps the raster (no churn while animating).
+  camera->SetOrthographicSize(1.5f);
+  system->Render(world);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), 2.0f);
+
+  device->width = 400;
+  device->height = 300;  // density 0.5; never below the sprite's scale 1 at this camera
+  system->Render(world);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), 0.5f);
+  EXPECT_EQ(texture->RasterHeight(), 25);
+  const std::size_t made = device->made.size();
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), made) << "settled once per output change";
+}
+
+TEST_F(TextureTest, RasterStaysWithinTheDevicesLimit) {
+  device->maxTextureSize = 130;
+  camera->SetOrthographicSize(0.1f);  // density 15
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 1u);
+  EXPECT_LE(device->made[0].image.width, 130);
+  EXPECT_GE(device->made[0].image.width, 64);
+}
+
+TEST_F(TextureTest, RasterImagesUploadOncePerDeviceAndOutliveTheirDevice) {
+  const auto texture = Texture::Load("quadrants");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->IsVector());
+  EXPECT_EQ(Texture::Load("quadrants"), texture) << "one shared object per file";
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  camera->SetOrthographicSize(0.2f);
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), 1u);
+  EXPECT_EQ(device->made[0].image.width, 32);
+
+  // A new device gets its own upload; the old device is gone and must not be called.
+  system.reset();
+  device = std::make_unique<testing::FakeRenderDevice>(800, 600);
+  system = std::make_unique<RenderSystem>(*device);
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), 1u);
+  EXPECT_TRUE(device->destroyed.empty());
+}
+
+TEST_F(TextureTest, FreesItsDeviceTextureWhenReleased) {
+  auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  renderer.SetSprite(nullptr);
+  texture.reset();
+  EXPECT_EQ(device->destroyed, (std::vector<TextureId>{1}));
+}
+
+TEST_F(TextureTest, FailsCleanlyWithoutADecoderOrOnBrokenInput) {
+  EXPECT_EQ(Texture::FromSvg("not an svg", "broken"), nullptr);
+  EXPECT_EQ(Texture::FromEncoded("not a png", "broken"), nullptr);
+  EXPECT_EQ(Texture::FromImage(Image{2, 2, {}}, "short"), nullptr);
+  EXPECT_EQ(Texture::Load("missing"), nullptr);
+  ImageDecoder::SetCurrent(nullptr);
+  const auto svg = Resources::ReadText("halves", {".svg"});
+  EXPECT_EQ(Texture::FromSvg(*svg, "halves"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
