@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"

@@ -8,7 +8,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/image_decoder.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/platform/sdl/sdl_image_writer.h"
 #include "engine/platform/sdl/sdl_input_mapper.h"
 #include "engine/platform/sdl/sdl_render_device.h"
@@ -51,6 +53,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     return false;
   }
   UpdateSize();
+  ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
 
   if (!m_headless) m_audio = SdlAudioDevice::Open();
   if (!m_audio) {
@@ -62,6 +65,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
 
 void SdlPlatform::Close() {
   m_mapper.reset();
+  if (m_sdlStarted) ImageDecoder::SetCurrent(nullptr);
   m_audio.reset();
   m_render.reset();
   if (m_window != nullptr) {
