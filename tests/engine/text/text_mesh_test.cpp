@@ -32,10 +32,11 @@ class TextComponentTest : public ::testing::Test {
     mesh.SetCharacterSize(characterSize);
     return mesh;
   }
-  World world;
+  // The device outlives the world, as in the program: renderers give their textures back to it.
+  RecordingDevice device;
   FakeFontBackend backend;
   ScopedFontBackend scoped{backend};
-  RecordingDevice device;
+  World world;
 };
 
 TEST_F(TextComponentTest, WidthIsCharacterSizeTimesAdvancesTimesWorldScale) {
@@ -185,8 +186,8 @@ TEST_F(TextComponentTest, LoadsFromSceneData) {
 }
 
 TEST(TextWithoutBackEnd, MeasuresZeroAndDrawsNothing) {
-  World world;
   RecordingDevice device;
+  World world;
   auto& mesh = world.CreateObject("m").AddComponent<TextMesh>();
   mesh.SetText("abc");
   EXPECT_FLOAT_EQ(mesh.Width(), 0.0f);
