@@ -52,8 +52,169 @@ struct Piece {
   float pen = 0;       // pen advance in pixels
   int inkLeft = 0;     // pixels the picture reaches left of the pen
   float x = 0;         // pen position in the line
+  int baseline = 0;    // rows from the picture's top to the baseline
   SurfacePtr surface;  // when rasterizing
 };
+
+// Splits a line into pieces: each script run in the first face that has all its characters (or
+// the most of them), with single characters that face lacks moved to the first face that has
+// them. Characters no face has are left out and counted.
+template <class Provides>
+std::vector<Piece> SplitIntoPieces(const std::u32string& text, int faces, const Provides& provides,
+                                   int& missing) {
+  std::vector<Piece> pieces;
+  const std::vector<ScriptRun> runs = ItemizeScripts(text);
+  for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
+    const ScriptRun& run = runs[r];
+    int runFace = -1;
+    int bestCovered = 0;
+    for (int f = 0; f < faces; ++f) {
+      int covered = 0;
+      int needed = 0;
+      for (int i = run.start; i < run.start + run.count; ++i) {
+        if (IsIgnorable(text[i])) continue;
+        ++needed;
+        if (provides(f, text[i])) ++covered;
+      }
+      if (covered == needed) {
+        runFace = f;
+        break;
+      }
+      if (covered > bestCovered) {
+        bestCovered = covered;
+        runFace = f;
+      }
+    }
+    for (int i = run.start; i < run.start + run.count; ++i) {
+      const char32_t cp = text[i];
+      int face = -1;
+      if (IsIgnorable(cp)) {
+        face = !pieces.empty() && pieces.back().run == r ? pieces.back().face : runFace;
+      } else if (runFace >= 0 && provides(runFace, cp)) {
+        face = runFace;
+      } else {
+        for (int f = 0; f < faces && face < 0; ++f) {
+          if (provides(f, cp)) face = f;
+        }
+      }
+      if (face < 0 || cp < 0x20) {
+        ++missing;
+        continue;
+      }
+      if (pieces.empty() || pieces.back().face != face || pieces.back().run != r) {
+        Piece p;
+        p.start = i;
+        p.face = face;
+        p.run = r;
+        p.script = run.script;
+        p.rightToLeft = run.rightToLeft;
+        p.level = run.level;
+        pieces.push_back(std::move(p));
+      }
+      pieces.back().end = i + 1;
+      pieces.back().kept.push_back(i);
+    }
+  }
+  return pieces;
+}
+
+// Shapes one piece in its font (already opened): its pen advance, each character's share of it,
+// and its picture when asked.
+void ShapePiece(Piece& p, const std::u32string& text, bool rasterize,
+                std::vector<float>& advances) {
+  TTF_SetFontScriptName(p.font, ScriptTag(p.script));
+  TTF_SetFontDirection(p.font, p.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  std::string utf8;
+  for (const int i : p.kept) AppendUtf8(utf8, text[i]);
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(p.font, utf8.c_str(), &w, &h) != 0) w = 0;
+
+  // Each character's own metrics: its advance, and how far it reaches above the font's ascent.
+  std::vector<float> own(p.kept.size(), 0.0f);
+  float sum = 0;
+  int top = 0;
+  for (std::size_t k = 0; k < p.kept.size(); ++k) {
+    int maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(p.font, text[p.kept[k]], nullptr, nullptr, nullptr, &maxY, &advance) ==
+        0) {
+      own[k] = static_cast<float>(std::max(0, advance));
+      top = std::max(top, maxY);
+    }
+    sum += own[k];
+  }
+  // The measured width spans the ink as well as the pen: take off what the outer glyphs reach
+  // past the pen on either side (glyphs read right to left start at the logical end).
+  const char32_t first = text[p.rightToLeft ? p.kept.back() : p.kept.front()];
+  const char32_t last = text[p.rightToLeft ? p.kept.front() : p.kept.back()];
+  int minX = 0, maxX = 0, advance = 0;
+  if (TTF_GlyphMetrics32(p.font, first, &minX, nullptr, nullptr, nullptr, &advance) == 0) {
+    p.inkLeft = std::max(0, -minX);
+  }
+  int inkRight = 0;
+  if (TTF_GlyphMetrics32(p.font, last, nullptr, &maxX, nullptr, nullptr, &advance) == 0) {
+    inkRight = std::max(0, maxX - advance);
+  }
+  p.pen = static_cast<float>(std::max(0, w - p.inkLeft - inkRight));
+  for (std::size_t k = 0; k < p.kept.size(); ++k) {
+    advances[p.kept[k]] =
+        sum > 0 ? p.pen * own[k] / sum : p.pen / static_cast<float>(p.kept.size());
+  }
+
+  if (!rasterize || p.pen + static_cast<float>(p.inkLeft) <= 0) return;
+  p.surface.reset(TTF_RenderUTF8_Blended(p.font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (p.surface && p.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    p.surface.reset(SDL_ConvertSurfaceFormat(p.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  if (!p.surface) return;
+  // A picture taller than the font grows above the ascent where a glyph reaches higher (stacked
+  // accents) and below the descent otherwise; the baseline moves down by the first part only.
+  const int ascent = TTF_FontAscent(p.font);
+  const int extra = std::max(0, p.surface->h - TTF_FontHeight(p.font));
+  p.baseline = ascent + std::clamp(top - ascent, 0, extra);
+}
+
+// One picture for the line: every piece's glyphs on a shared baseline, overlaps keeping the
+// stronger coverage.
+void ComposeLine(const std::vector<Piece>& pieces, ShapedLine& out) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool any = false;
+  for (const Piece& p : pieces) {
+    if (!p.surface) continue;
+    const int x = static_cast<int>(std::lround(p.x)) - p.inkLeft;
+    const int y = -p.baseline;
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x + p.surface->w) : x + p.surface->w;
+    top = any ? std::min(top, y) : y;
+    bottom = any ? std::max(bottom, y + p.surface->h) : y + p.surface->h;
+    any = true;
+  }
+  if (!any || right <= left || bottom <= top) return;
+  Image& image = out.image;
+  image.width = right - left;
+  image.height = bottom - top;
+  image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
+  for (std::size_t k = 3; k < image.rgba.size(); k += 4) image.rgba[k] = 0;
+  for (const Piece& p : pieces) {
+    if (!p.surface) continue;
+    SDL_Surface* s = p.surface.get();
+    const int ox = static_cast<int>(std::lround(p.x)) - p.inkLeft - left;
+    const int oy = -p.baseline - top;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
+      std::uint8_t* dst = &image.rgba[(static_cast<std::size_t>(oy + y) * image.width + ox) * 4];
+      for (int x = 0; x < s->w; ++x) {
+        const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
+        dst[x * 4 + 3] = std::max(dst[x * 4 + 3], alpha);
+      }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  }
+  out.originX = static_cast<float>(-left);
+  out.baseline = static_cast<float>(-top);
+}
 
 }  // namespace
 
@@ -137,114 +298,17 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
   if (!m_initialized || text.empty() || pixelSize <= 0) return out;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   const std::vector<FontFace>& chain = Chain(spec, RegionFor(spec.language, text));
-  const int faces = static_cast<int>(chain.size());
 
   std::vector<TTF_Font*> probes(chain.size(), nullptr);
-  for (int f = 0; f < faces; ++f) probes[f] = Open(chain[f], kProbePixelSize);
-  auto provides = [&](int face, char32_t cp) {
+  for (std::size_t f = 0; f < chain.size(); ++f) probes[f] = Open(chain[f], kProbePixelSize);
+  auto provides = [&probes](int face, char32_t cp) {
     return probes[face] != nullptr && TTF_GlyphIsProvided32(probes[face], cp) != 0;
   };
-
-  // Pieces: each script run in the first face that has all its characters (or the most of
-  // them), with single characters that face lacks moved to the first face that has them.
-  std::vector<Piece> pieces;
-  const std::vector<ScriptRun> runs = ItemizeScripts(text);
-  for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
-    const ScriptRun& run = runs[r];
-    int runFace = -1;
-    int bestCovered = 0;
-    for (int f = 0; f < faces; ++f) {
-      int covered = 0;
-      int needed = 0;
-      for (int i = run.start; i < run.start + run.count; ++i) {
-        if (IsIgnorable(text[i])) continue;
-        ++needed;
-        if (provides(f, text[i])) ++covered;
-      }
-      if (covered == needed) {
-        runFace = f;
-        break;
-      }
-      if (covered > bestCovered) {
-        bestCovered = covered;
-        runFace = f;
-      }
-    }
-    for (int i = run.start; i < run.start + run.count; ++i) {
-      const char32_t cp = text[i];
-      int face = -1;
-      if (IsIgnorable(cp)) {
-        face = !pieces.empty() && pieces.back().run == r ? pieces.back().face : runFace;
-      } else if (runFace >= 0 && provides(runFace, cp)) {
-        face = runFace;
-      } else {
-        for (int f = 0; f < faces && face < 0; ++f) {
-          if (provides(f, cp)) face = f;
-        }
-      }
-      if (face < 0 || cp < 0x20) {
-        ++out.missingGlyphs;
-        continue;
-      }
-      if (pieces.empty() || pieces.back().face != face || pieces.back().run != r) {
-        Piece p;
-        p.start = i;
-        p.face = face;
-        p.run = r;
-        p.script = run.script;
-        p.rightToLeft = run.rightToLeft;
-        p.level = run.level;
-        pieces.push_back(std::move(p));
-      }
-      pieces.back().end = i + 1;
-      pieces.back().kept.push_back(i);
-    }
-  }
-
+  std::vector<Piece> pieces =
+      SplitIntoPieces(text, static_cast<int>(chain.size()), provides, out.missingGlyphs);
   for (Piece& p : pieces) {
     p.font = Open(chain[p.face], pixelSize);
-    if (p.font == nullptr) continue;
-    TTF_SetFontScriptName(p.font, ScriptTag(p.script));
-    TTF_SetFontDirection(p.font, p.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    std::string utf8;
-    for (const int i : p.kept) AppendUtf8(utf8, text[i]);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(p.font, utf8.c_str(), &w, &h) != 0) w = 0;
-    // The measured width spans the ink as well as the pen: take off what the outer glyphs reach
-    // past the pen on either side (glyphs read right to left start at the logical end).
-    const char32_t first = text[p.rightToLeft ? p.kept.back() : p.kept.front()];
-    const char32_t last = text[p.rightToLeft ? p.kept.front() : p.kept.back()];
-    int minX = 0, maxX = 0, advance = 0;
-    if (TTF_GlyphMetrics32(p.font, first, &minX, nullptr, nullptr, nullptr, &advance) == 0) {
-      p.inkLeft = std::max(0, -minX);
-    }
-    int inkRight = 0;
-    if (TTF_GlyphMetrics32(p.font, last, nullptr, &maxX, nullptr, nullptr, &advance) == 0) {
-      inkRight = std::max(0, maxX - advance);
-    }
-    p.pen = static_cast<float>(std::max(0, w - p.inkLeft - inkRight));
-    // Each character's share of the shaped width, in proportion to its own advance.
-    std::vector<float> own(p.kept.size(), 0.0f);
-    float sum = 0;
-    for (std::size_t k = 0; k < p.kept.size(); ++k) {
-      int a = 0;
-      if (TTF_GlyphMetrics32(p.font, text[p.kept[k]], nullptr, nullptr, nullptr, nullptr, &a) ==
-          0) {
-        own[k] = static_cast<float>(std::max(0, a));
-      }
-      sum += own[k];
-    }
-    for (std::size_t k = 0; k < p.kept.size(); ++k) {
-      out.advances[p.kept[k]] =
-          sum > 0 ? p.pen * own[k] / sum : p.pen / static_cast<float>(p.kept.size());
-    }
-    if (rasterize && p.pen + static_cast<float>(p.inkLeft) > 0) {
-      p.surface.reset(TTF_RenderUTF8_Blended(p.font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (p.surface && p.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        p.surface.reset(SDL_ConvertSurfaceFormat(p.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-      }
-    }
+    if (p.font != nullptr) ShapePiece(p, text, rasterize, out.advances);
   }
 
   // Display order and pen positions.
@@ -262,47 +326,7 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
                         p.font != nullptr ? chain[p.face].name : std::string()});
   }
   out.width = penX;
-  if (!rasterize) return out;
-
-  // One picture for the line: every piece's glyphs on a shared baseline.
-  int left = 0, right = 0, top = 0, bottom = 0;
-  bool any = false;
-  for (const Piece& p : pieces) {
-    if (!p.surface) continue;
-    const int x = static_cast<int>(std::lround(p.x)) - p.inkLeft;
-    const int y = -TTF_FontAscent(p.font);
-    left = any ? std::min(left, x) : x;
-    right = any ? std::max(right, x + p.surface->w) : x + p.surface->w;
-    top = any ? std::min(top, y) : y;
-    bottom = any ? std::max(bottom, y + p.surface->h) : y + p.surface->h;
-    any = true;
-  }
-  if (!any || right <= left || bottom <= top) return out;
-  Image& image = out.image;
-  image.width = right - left;
-  image.height = bottom - top;
-  image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
-  for (std::size_t k = 3; k < image.rgba.size(); k += 4) image.rgba[k] = 0;
-  for (const Piece& p : pieces) {
-    if (!p.surface) continue;
-    SDL_Surface* s = p.surface.get();
-    const int ox = static_cast<int>(std::lround(p.x)) - p.inkLeft - left;
-    const int oy = -TTF_FontAscent(p.font) - top;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
-      std::uint8_t* dst = &image.rgba[(static_cast<std::size_t>(oy + y) * image.width + ox) * 4];
-      for (int x = 0; x < s->w; ++x) {
-        const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
-        // Overlapping pieces (a glyph reaching into its neighbour) keep the stronger coverage.
-        dst[x * 4 + 3] = std::max(dst[x * 4 + 3], alpha);
-      }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  }
-  out.originX = static_cast<float>(-left);
-  out.baseline = static_cast<float>(-top);
+  if (rasterize) ComposeLine(pieces, out);
   return out;
 }
 

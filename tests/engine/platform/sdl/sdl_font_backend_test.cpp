@@ -168,6 +168,27 @@ TEST_F(SdlFontBackendTest, FontsAreOpenedOncePerSize) {
   EXPECT_LE(backend->OpenFontCount(), SdlFontBackend::kMaxOpenFonts);
 }
 
+TEST_F(SdlFontBackendTest, GlyphsSitOnTheReportedBaseline) {
+  // An "x" first, then letters whose accents reach above the ascent or below the descent, which
+  // make the picture taller: the x's lowest ink row stays just above the baseline.
+  for (const char* text : {"x", "x\xE1\xBB\x86", "x\xC4\xBB", "x\xE1\xBA\xBE\xE1\xBB\x86"}) {
+    SCOPED_TRACE(text);
+    const ShapedLine line = Shape(text, {}, true, 64);
+    ASSERT_TRUE(line.image.IsValid());
+    const int x0 = static_cast<int>(line.originX);
+    const int x1 = x0 + static_cast<int>(line.advances[0]) - 2;
+    int lowest = -1;
+    for (int y = 0; y < line.image.height; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (line.image.rgba[(static_cast<std::size_t>(y) * line.image.width + x) * 4 + 3] > 128) {
+          lowest = y;
+        }
+      }
+    }
+    EXPECT_NEAR(static_cast<float>(lowest + 1), line.baseline, 1.0f);
+  }
+}
+
 TEST_F(SdlFontBackendTest, EmptyAndBlankLines) {
   const ShapedLine empty = Shape("");
   EXPECT_FLOAT_EQ(empty.width, 0.0f);
