@@ -51,7 +51,7 @@ struct ParticleSettings {
 
   ParticleRange startLifetime{1.0f};
   ParticleRange startSpeed{1.0f};
-  ParticleRange startSize{0.1f};      // world units across
+  ParticleRange startSize{0.1f};      // across, in world units (local units in Local space)
   ParticleRange startRotation{0.0f};  // degrees
   ParticleRange rotationSpeed{0.0f};  // degrees per second
   Color startColor = Color::White();
@@ -59,7 +59,7 @@ struct ParticleSettings {
 
   float direction = 90.0f;  // degrees, counter-clockwise from +x in the object's frame
   float spread = 360.0f;    // degrees: the cone of directions around `direction`
-  float radius = 0.0f;      // particles are born within this distance of the object
+  float radius = 0.0f;      // particles are born within this distance of the object's origin
   float gravity = 0.0f;     // world units per second squared, downwards
   float damping = 0.0f;     // share of speed lost per second
 
