@@ -1,0 +1,60 @@
+#pragma once
+// The FontBackend over SDL2_ttf (FreeType and HarfBuzz). A line is split into script runs; each
+// run takes the first face of the catalog's chain that has all its letters (single characters
+// the run's face lacks go to the first face that has them), is shaped with its script and
+// direction so that Arabic joins and Thai and Devanagari marks stack, and the runs are placed in
+// display order (right-to-left runs reversed). Fonts are opened once per face and pixel size and
+// kept (the least recently used are closed past a bound). Needs no display: TTF_Init is enough.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_font_catalog.h"
+#include "engine/text/font_backend.h"
+
+struct _TTF_Font;
+
+namespace engine::sdl {
+
+class SdlFontBackend final : public FontBackend {
+ public:
+  static constexpr std::size_t kMaxOpenFonts = 48;
+
+  explicit SdlFontBackend(
+      std::vector<std::filesystem::path> folders = SdlFontCatalog::DefaultFolders());
+  SdlFontBackend(const SdlFontBackend&) = delete;
+  SdlFontBackend& operator=(const SdlFontBackend&) = delete;
+  ~SdlFontBackend() override;
+
+  // False when SDL_ttf could not start (logged); every result is then empty.
+  [[nodiscard]] bool IsValid() const { return m_initialized; }
+
+  [[nodiscard]] FontMetrics Metrics(const FontSpec& font, int pixelSize) override;
+  [[nodiscard]] ShapedLine Shape(std::string_view line, const FontSpec& font, int pixelSize,
+                                 bool rasterize) override;
+
+  [[nodiscard]] std::size_t OpenFontCount() const { return m_fonts.size(); }
+
+ private:
+  using FontKey = std::tuple<std::string, long, int>;  // file, face index, pixel size
+  struct OpenFont {
+    _TTF_Font* font = nullptr;  // null: the file could not be opened (not retried)
+    std::uint64_t lastUse = 0;
+  };
+
+  [[nodiscard]] const std::vector<FontFace>& Chain(const FontSpec& spec, CjkRegion region);
+  [[nodiscard]] _TTF_Font* Open(const FontFace& face, int pixelSize);
+  void EvictIfFull();
+
+  bool m_initialized = false;
+  SdlFontCatalog m_catalog;
+  std::map<std::pair<std::string, int>, std::vector<FontFace>> m_chains;
+  std::map<FontKey, OpenFont> m_fonts;
+  std::uint64_t m_useClock = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,64 @@
+#pragma once
+// Finds font files by name and lists the faces tried, in order, for a piece of text: the named
+// face (Comfortaa Bold, a round face children read easily, when none is named), then Noto Sans for
+// Latin, Cyrillic and Greek, Noto Sans Arabic, Hebrew, Thai and Devanagari, and Noto Sans CJK with
+// the face of the region (its collection holds Japanese, Korean, simplified, traditional and
+// Hong Kong forms). The fallbacks follow the weight of the named face. Names are file names
+// without extension, looked up in the given folders in order (the resources' "Fonts" folder,
+// then the system's fonts); a name with a '/' is a resource path. Folders are listed once, on
+// first use.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::sdl {
+
+struct FontFace {
+  std::filesystem::path file;
+  long index = 0;    // face within a collection (.ttc)
+  std::string name;  // as reported in ShapedRun::font
+
+  bool operator==(const FontFace&) const = default;
+};
+
+// Regional forms of Chinese characters; the values are the face indices in Noto Sans CJK.
+enum class CjkRegion {
+  Japanese = 0,
+  Korean = 1,
+  SimplifiedChinese = 2,
+  TraditionalChinese = 3,
+  HongKong = 4
+};
+
+class SdlFontCatalog {
+ public:
+  static constexpr std::string_view kDefaultFont = "Comfortaa-Bold";
+
+  explicit SdlFontCatalog(std::vector<std::filesystem::path> folders);
+  // The resources' "Fonts" folder, then /usr/share/fonts.
+  [[nodiscard]] static std::vector<std::filesystem::path> DefaultFolders();
+
+  // The file of a face name, trying "<name>" and then "<name>-Regular"; empty when absent.
+  [[nodiscard]] std::optional<std::filesystem::path> Find(std::string_view name);
+  // Faces to try for text in face `name` (empty: the default); missing files are left out (each
+  // logged once).
+  [[nodiscard]] std::vector<FontFace> Chain(std::string_view name, CjkRegion region);
+
+ private:
+  void Scan();
+  std::optional<FontFace> Face(const std::string& name, long index = 0);
+
+  std::vector<std::filesystem::path> m_folders;
+  bool m_scanned = false;
+  std::map<std::string, std::filesystem::path, std::less<>> m_files;  // by stem
+  std::map<std::string, bool, std::less<>> m_reported;  // names already logged as missing
+};
+
+// A language tag's region ("ja", "ko", "zh-Hant", "zh-TW", "zh-HK"); nullopt for other tags.
+[[nodiscard]] std::optional<CjkRegion> CjkRegionForLanguage(std::string_view language);
+
+}  // namespace engine::sdl
