@@ -14,6 +14,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/particles/particle_components.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_platform.h"
@@ -21,10 +23,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprites.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
+#include "engine/text/text_components.h"
 
 namespace engine {
 namespace {
@@ -116,6 +122,21 @@ bool Runtime::Init(std::string& error) {
   RegisterPhysicsComponents();
   RegisterAudioComponents();
   RegisterAnimComponents();
+  RegisterTextComponents();
+  RegisterParticleComponents();
+  // Particles take their pictures from the sprites of the resource folder.
+  ParticleRenderer::SetSpriteLookup(
+      [](std::string_view path, RenderDevice& device) -> std::optional<ParticleSprite> {
+        const auto sprite = Sprites::Load(path);
+        if (!sprite) return std::nullopt;
+        const auto& texture = sprite->GetTexture();
+        const TextureId id = texture->Acquire(device, 1.0f);
+        if (id == kNoTexture) return std::nullopt;
+        UvRect uv = sprite->Uv();
+        const Vec2 k = texture->UvScale();
+        uv = {uv.u0 * k.x, uv.v0 * k.y, uv.u1 * k.x, uv.v1 * k.y};
+        return ParticleSprite{id, uv};
+      });
 
   m_world = std::make_unique<World>();
   if (m_options.fixedDelta > 0.0f) m_world->SetFixedDeltaTime(m_options.fixedDelta);

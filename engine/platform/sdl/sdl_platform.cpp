@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/image_decoder.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/platform/sdl/sdl_image_writer.h"
 #include "engine/platform/sdl/sdl_input_mapper.h"
@@ -54,6 +55,12 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   }
   UpdateSize();
   ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
+  m_fonts = std::make_unique<SdlFontBackend>();
+  if (m_fonts->IsValid()) {
+    FontBackend::SetActive(m_fonts.get());
+  } else {
+    Log::Error("platform", "no fonts: texts will not show");
+  }
 
   if (!m_headless) m_audio = SdlAudioDevice::Open();
   if (!m_audio) {
@@ -66,6 +73,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
 void SdlPlatform::Close() {
   m_mapper.reset();
   if (m_sdlStarted) ImageDecoder::SetCurrent(nullptr);
+  if (m_fonts && FontBackend::Active() == m_fonts.get()) FontBackend::SetActive(nullptr);
+  m_fonts.reset();
   m_audio.reset();
   m_render.reset();
   if (m_window != nullptr) {

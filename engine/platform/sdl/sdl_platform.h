@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace engine::sdl {
 
+class SdlFontBackend;
 class SdlInputMapper;
 class SdlRenderDevice;
 
@@ -45,6 +46,7 @@ class SdlPlatform final : public Platform {
   Input* m_mappedInput = nullptr;
   std::unique_ptr<SdlRenderDevice> m_render;
   std::unique_ptr<AudioDevice> m_audio;
+  std::unique_ptr<SdlFontBackend> m_fonts;
   int m_width = 0;
   int m_height = 0;
   bool m_headless = false;
