@@ -157,7 +157,12 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
   // Keep the raster within the device's limit whatever the draw asks for.
   const float limit = static_cast<float>(device.MaxTextureSize() - 2) /
                       static_cast<float>(std::max(m_width, m_height));
-  const float bucket = std::min({BucketFor(density), std::max(limit, kMinBucket), m_ceiling});
+  // Most draws of a texture ask for the same density frame after frame.
+  if (density != m_lastDensity) {
+    m_lastDensity = density;
+    m_lastBucket = BucketFor(density);
+  }
+  const float bucket = std::min({m_lastBucket, std::max(limit, kMinBucket), m_ceiling});
   if (m_needFrame != g_frame) {
     m_needFrame = g_frame;
     m_frameNeed = 0.0f;

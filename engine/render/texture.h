@@ -90,6 +90,8 @@ class Texture {
   std::uint64_t m_needFrame = 0;  // frame m_frameNeed belongs to
   float m_frameNeed = 0.0f;       // largest bucket asked for in that frame
   bool m_touched = false;         // in the list EndFrame settles
+  float m_lastDensity = -1.0f;    // BucketFor's last argument and result
+  float m_lastBucket = 0.0f;
 };
 
 }  // namespace engine
