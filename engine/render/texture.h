@@ -46,6 +46,7 @@ class Texture {
 
   // The device texture to draw with when one source pixel covers `density` screen pixels.
   // Raster textures ignore the density. kNoTexture (logged once) when it cannot be made.
+  // A texture lives on one device at a time: drawing it on another moves the upload there.
   [[nodiscard]] TextureId Acquire(RenderDevice& device, float density);
 
   // The raster held now: its pixel size and its scale (raster pixels per source pixel; 1 for
