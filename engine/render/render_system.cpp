@@ -56,6 +56,9 @@ void RenderSystem::Render(World& world) {
     DrawCamera(camera, world);
     ++m_stats.cameras;
   }
+  // Lists of cameras that did not draw this frame may hold renderers that are gone by the next.
+  std::erase_if(m_passes, [this](const Pass& pass) { return pass.frame != m_frame; });
+  ++m_frame;
   Texture::EndFrame();
 }
 
@@ -71,23 +74,12 @@ void RenderSystem::DrawCamera(const Camera& camera, const World& world) {
     }
   }
 
-  m_items.clear();
-  for (Renderer* renderer : Renderer::All()) {
-    if (!InWorld(*renderer, world) || !camera.DrawsLayer(renderer->Object().Layer())) continue;
-    const float depth = renderer->SortDepth();
-    // A NaN would break the ordering's strictness (and std::sort with it).
-    m_items.push_back({renderer->SortingOrder(), std::isnan(depth) ? 0.0f : depth,
-                       renderer->CreationIndex(), renderer});
-  }
-  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.creation < b.creation;
-  });
+  Pass& pass = PassFor(camera);
+  Gather(pass, camera, world);
 
   DrawContext context(m_device, camera, worldToPixels, camera.PixelsPerUnit());
   std::optional<PixelRect> current;
-  for (const Item& item : m_items) {
+  for (const Item& item : pass.items) {
     const std::optional<PixelRect> clip = m_masks.empty() ? std::nullopt : ClipFor(*item.renderer);
     if (clip && clip->IsEmpty()) continue;
     if (clip != current) {
@@ -98,6 +90,61 @@ void RenderSystem::DrawCamera(const Camera& camera, const World& world) {
     ++m_stats.drawn;
   }
   if (current) m_device.SetClip(std::nullopt);
+}
+
+RenderSystem::Pass& RenderSystem::PassFor(const Camera& camera) {
+  for (Pass& pass : m_passes) {
+    if (pass.camera == &camera) {
+      pass.frame = m_frame;
+      return pass;
+    }
+  }
+  Pass& pass = m_passes.emplace_back();
+  pass.camera = &camera;
+  pass.generation = Renderer::Generation() - 1;  // never matches: gathered afresh
+  pass.frame = m_frame;
+  return pass;
+}
+
+void RenderSystem::Gather(Pass& pass, const Camera& camera, const World& world) {
+  const auto qualifies = [&](const Renderer& r) {
+    return InWorld(r, world) && camera.DrawsLayer(r.Object().Layer());
+  };
+  const auto key = [](Item& item) {
+    const float depth = item.renderer->SortDepth();
+    item.order = item.renderer->SortingOrder();
+    // A NaN would break the ordering's strictness (and std::sort with it).
+    item.depth = std::isnan(depth) ? 0.0f : depth;
+  };
+  const auto before = [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.creation < b.creation;
+  };
+
+  bool reuse = pass.generation == Renderer::Generation();
+  if (reuse) {
+    std::size_t qualifying = 0;
+    for (const Renderer* renderer : Renderer::All()) qualifying += qualifies(*renderer) ? 1 : 0;
+    reuse = qualifying == pass.items.size();
+    for (std::size_t i = 0; reuse && i < pass.items.size(); ++i) {
+      reuse = qualifies(*pass.items[i].renderer);
+      key(pass.items[i]);
+    }
+  }
+  if (!reuse) {
+    pass.generation = Renderer::Generation();
+    pass.items.clear();
+    for (Renderer* renderer : Renderer::All()) {
+      if (!qualifies(*renderer)) continue;
+      Item item{0, 0.0f, renderer->CreationIndex(), renderer};
+      key(item);
+      pass.items.push_back(item);
+    }
+  }
+  if (!std::is_sorted(pass.items.begin(), pass.items.end(), before)) {
+    std::sort(pass.items.begin(), pass.items.end(), before);
+  }
 }
 
 std::optional<PixelRect> RenderSystem::ClipFor(const Renderer& renderer) const {

@@ -46,12 +46,23 @@ class RenderSystem {
     std::uint64_t creation;
     Renderer* renderer;
   };
+  // One camera's ordered list, kept from frame to frame: while no renderer was made or destroyed
+  // and the same ones qualify, only their keys are refreshed and the order re-checked.
+  struct Pass {
+    const Camera* camera = nullptr;
+    std::uint64_t generation = 0;
+    std::uint64_t frame = 0;
+    std::vector<Item> items;
+  };
   struct ActiveMask {
     const GameObject* object;
     PixelRect rect;
   };
 
   void DrawCamera(const Camera& camera, const World& world);
+  // Fills the pass's items with the renderers the camera draws, in draw order.
+  void Gather(Pass& pass, const Camera& camera, const World& world);
+  [[nodiscard]] Pass& PassFor(const Camera& camera);
   // The clip for a renderer: nullopt when no mask encloses it.
   [[nodiscard]] std::optional<PixelRect> ClipFor(const Renderer& renderer) const;
 
@@ -60,7 +71,8 @@ class RenderSystem {
   int m_lastHeight = -1;
   Stats m_stats;
   std::vector<Camera*> m_cameras;
-  std::vector<Item> m_items;
+  std::uint64_t m_frame = 0;
+  std::vector<Pass> m_passes;
   std::vector<ActiveMask> m_masks;
 };
 

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 std::uint64_t g_nextCreation = 0;
+std::uint64_t g_generation = 0;
 
 // Never freed: renderers held by objects in static storage may go after ordinary statics.
 std::vector<Renderer*>& List() {
@@ -16,6 +17,7 @@ std::vector<Renderer*>& List() {
 
 Renderer::Renderer() : m_creationIndex(g_nextCreation++), m_listIndex(List().size()) {
   List().push_back(this);
+  ++g_generation;
 }
 
 Renderer::~Renderer() {
@@ -25,6 +27,11 @@ Renderer::~Renderer() {
   list[m_listIndex] = last;
   last->m_listIndex = m_listIndex;
   list.pop_back();
+  ++g_generation;
+}
+
+std::uint64_t Renderer::Generation() {
+  return g_generation;
 }
 
 const std::vector<Renderer*>& Renderer::All() {
@@ -32,7 +39,13 @@ const std::vector<Renderer*>& Renderer::All() {
 }
 
 float Renderer::SortDepth() const {
-  return GetTransform().Position().z;
+  // World z depends only on the chain's z offsets and z scales: no need for the full matrix.
+  const Transform* t = &GetTransform();
+  float z = t->LocalPosition().z;
+  for (t = t->Parent(); t != nullptr; t = t->Parent()) {
+    z = t->LocalScale().z * z + t->LocalPosition().z;
+  }
+  return z;
 }
 
 void Renderer::Load(const FieldReader& fields) {

@@ -33,6 +33,9 @@ class Renderer : public Component {
 
   // Every renderer of the process, in no particular order.
   [[nodiscard]] static const std::vector<Renderer*>& All();
+  // Changes whenever a renderer is made or destroyed, so that lists of renderer pointers kept
+  // from an earlier frame are known to hold no dangling ones while it stays the same.
+  [[nodiscard]] static std::uint64_t Generation();
 
  private:
   int m_sortingOrder = 0;

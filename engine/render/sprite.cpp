@@ -52,6 +52,9 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, SpriteR
   FitPair(border.left, border.right, sprite->m_rect.width);
   FitPair(border.bottom, border.top, sprite->m_rect.height);
   sprite->m_border = border;
+  const SpriteRect& r = sprite->m_rect;
+  sprite->m_uv = {r.x / texW, 1.0f - (r.y + r.height) / texH, (r.x + r.width) / texW,
+                  1.0f - r.y / texH};
   sprite->m_texture = std::move(texture);
   return sprite;
 }
@@ -62,13 +65,6 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pi
   const SpriteRect whole{0, 0, static_cast<float>(texture->Width()),
                          static_cast<float>(texture->Height())};
   return Create(std::move(texture), whole, pivot, pixelsPerUnit, border);
-}
-
-UvRect Sprite::Uv() const {
-  const auto texW = static_cast<float>(m_texture->Width());
-  const auto texH = static_cast<float>(m_texture->Height());
-  return {m_rect.x / texW, 1.0f - (m_rect.y + m_rect.height) / texH,
-          (m_rect.x + m_rect.width) / texW, 1.0f - m_rect.y / texH};
 }
 
 }  // namespace engine

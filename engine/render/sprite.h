@@ -59,7 +59,7 @@ class Sprite {
     return {m_rect.width / m_pixelsPerUnit, m_rect.height / m_pixelsPerUnit};
   }
   // The rectangle's texture coordinates (v0 the top edge, as devices take them).
-  [[nodiscard]] UvRect Uv() const;
+  [[nodiscard]] const UvRect& Uv() const { return m_uv; }
 
  private:
   Sprite() = default;
@@ -69,6 +69,7 @@ class Sprite {
   Vec2 m_pivot{0.5f, 0.5f};
   float m_pixelsPerUnit = kDefaultPixelsPerUnit;
   SpriteBorder m_border;
+  UvRect m_uv;
 };
 
 }  // namespace engine

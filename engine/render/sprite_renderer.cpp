@@ -43,8 +43,10 @@ void Fit(float& a, float& b, float extent) {
   }
 }
 
-float ScaleOf(const Affine& m) {
-  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+// The larger of the map's axis scales, but at least 1.
+float ScaleAtLeastOne(const Affine& m) {
+  const float squared = std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d);
+  return squared > 1.0f ? std::sqrt(squared) : 1.0f;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -138,7 +140,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
   if (!grid) std::swap(vertices[2], vertices[3]);
 
   const float density =
-      context.PixelsPerUnit() * std::max(1.0f, ScaleOf(localToWorld)) / sprite.PixelsPerUnit();
+      context.PixelsPerUnit() * ScaleAtLeastOne(localToWorld) / sprite.PixelsPerUnit();
   Texture& source = *sprite.GetTexture();
   const TextureId texture = source.Acquire(device, density);
   if (texture == kNoTexture) return;

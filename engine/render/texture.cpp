@@ -37,6 +37,45 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   return bytes.str();
 }
 
+// Gives fully transparent pixels next to visible ones the colour of their visible neighbours.
+// Filtering blends a texel with its neighbours, transparent ones included; left black (as
+// rasterizers leave them), they would darken every anti-aliased edge into a grey fringe.
+void BleedIntoTransparent(Image& image) {
+  const int w = image.width, h = image.height;
+  std::uint8_t* px = image.rgba.data();
+  const auto at = [w](int x, int y) { return (static_cast<std::size_t>(y) * w + x) * 4; };
+  std::vector<bool> source(static_cast<std::size_t>(w) * h);
+  for (int pass = 0; pass < 2; ++pass) {
+    // Colour sources of this pass: visible pixels and those coloured by the previous one.
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      source[i] = px[i * 4 + 3] != 0 || (px[i * 4] | px[i * 4 + 1] | px[i * 4 + 2]) != 0;
+    }
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (source[static_cast<std::size_t>(y) * w + x]) continue;
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            if (!source[static_cast<std::size_t>(ny) * w + nx]) continue;
+            const std::size_t o = at(nx, ny);
+            r += px[o];
+            g += px[o + 1];
+            b += px[o + 2];
+            ++n;
+          }
+        }
+        if (n == 0) continue;
+        const std::size_t o = at(x, y);
+        px[o] = static_cast<std::uint8_t>(r / n);
+        px[o + 1] = static_cast<std::uint8_t>(g / n);
+        px[o + 2] = static_cast<std::uint8_t>(b / n);
+      }
+    }
+  }
+}
+
 ImageDecoder* DecoderOrLog(const std::string& name) {
   ImageDecoder* decoder = ImageDecoder::Current();
   if (decoder == nullptr) Log::Error("render", "no image decoder to read %s", name.c_str());
@@ -77,6 +116,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
   texture->m_width = image.width;
   texture->m_height = image.height;
   texture->m_image = std::move(image);
+  BleedIntoTransparent(texture->m_image);
   return texture;
 }
 
@@ -157,7 +197,12 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
   // Keep the raster within the device's limit whatever the draw asks for.
   const float limit = static_cast<float>(device.MaxTextureSize() - 2) /
                       static_cast<float>(std::max(m_width, m_height));
-  const float bucket = std::min({BucketFor(density), std::max(limit, kMinBucket), m_ceiling});
+  // Most draws of a texture ask for the same density frame after frame.
+  if (density != m_lastDensity) {
+    m_lastDensity = density;
+    m_lastBucket = BucketFor(density);
+  }
+  const float bucket = std::min({m_lastBucket, std::max(limit, kMinBucket), m_ceiling});
   if (m_needFrame != g_frame) {
     m_needFrame = g_frame;
     m_frameNeed = 0.0f;
@@ -180,8 +225,8 @@ bool Texture::Rasterize(RenderDevice& device, float scale) {
   // Fit to a whole number of rows; the scale that gives is exact, the width follows from it.
   const int height =
       std::max(1, static_cast<int>(std::ceil(static_cast<float>(m_height) * scale - 1e-3f)));
-  const Image image =
-      decoder != nullptr ? decoder->RasterizeSvg(m_svg, 0, height, m_name) : Image{};
+  Image image = decoder != nullptr ? decoder->RasterizeSvg(m_svg, 0, height, m_name) : Image{};
+  if (image.IsValid()) BleedIntoTransparent(image);
   const TextureId id = image.IsValid() ? device.CreateTexture(image) : kNoTexture;
   if (id == kNoTexture) {
     Log::Error("render", "texture %s: cannot rasterize %d pixels high", m_name.c_str(), height);

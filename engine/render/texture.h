@@ -46,6 +46,7 @@ class Texture {
 
   // The device texture to draw with when one source pixel covers `density` screen pixels.
   // Raster textures ignore the density. kNoTexture (logged once) when it cannot be made.
+  // A texture lives on one device at a time: drawing it on another moves the upload there.
   [[nodiscard]] TextureId Acquire(RenderDevice& device, float density);
 
   // The raster held now: its pixel size and its scale (raster pixels per source pixel; 1 for
@@ -90,6 +91,8 @@ class Texture {
   std::uint64_t m_needFrame = 0;  // frame m_frameNeed belongs to
   float m_frameNeed = 0.0f;       // largest bucket asked for in that frame
   bool m_touched = false;         // in the list EndFrame settles
+  float m_lastDensity = -1.0f;    // BucketFor's last argument and result
+  float m_lastBucket = 0.0f;
 };
 
 }  // namespace engine

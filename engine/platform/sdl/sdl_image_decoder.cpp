@@ -54,7 +54,12 @@ Image SdlImageDecoder::ToImage(SDL_Surface* surface) {
 
 Image SdlImageDecoder::Decode(std::string_view bytes, std::string_view name) {
   SDL_RWops* source = ReadFrom(bytes);
-  SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+  if (source == nullptr) {
+    Log::Error("render", "cannot decode %.*s: %zu bytes", static_cast<int>(name.size()),
+               name.data(), bytes.size());
+    return {};
+  }
+  SDL_Surface* surface = IMG_Load_RW(source, 1);
   if (surface == nullptr) {
     LogFailure("decode", name);
     return {};

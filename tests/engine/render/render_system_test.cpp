@@ -78,10 +78,24 @@ TEST_F(RenderSystemTest, OrdersBySortingOrderThenFarthestDepthThenCreation) {
   AddProbe("near-later", {0, 0, -1});
   AddProbe("back-order-1", {0, 0, -9}, -1);
   AddProbe("nan-depth", {0, 0, std::numeric_limits<float>::quiet_NaN()}, 2);
+  // World z through a parent with a depth scale: 2 * 3 + 1 = 7, the farthest.
+  GameObject& group = world.CreateObject("group");
+  group.GetTransform().SetLocalPosition({0, 0, 1});
+  group.GetTransform().SetLocalScale({1, 1, 2});
+  AddProbe("child", {0, 0, 0}, 0, &group.GetTransform()).GetTransform().SetLocalPosition({0, 0, 3});
   system.Render(world);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"back-order-1", "far", "near", "near-later",
+  const std::vector<std::string> expected{"back-order-1", "child",        "far",      "near",
+                                          "near-later",   "front-order1", "nan-depth"};
+  EXPECT_EQ(Names(), expected);
+  EXPECT_EQ(system.LastFrame().drawn, 7);
+
+  // Kept from frame to frame, the order follows changed keys.
+  log.clear();
+  world.Find("far")->GetTransform().SetPosition({0, 0, -2});  // now nearer than "near"
+  world.Find("near-later")->GetComponent<Probe>()->SetSortingOrder(-5);
+  system.Render(world);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"near-later", "back-order-1", "child", "near", "far",
                                                "front-order1", "nan-depth"}));
-  EXPECT_EQ(system.LastFrame().drawn, 6);
 }
 
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderEachItsLayersAndOnlyTheFirstClearsByDefault) {

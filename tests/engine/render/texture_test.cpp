@@ -83,6 +83,18 @@ TEST_F(TextureTest, SvgIsRasterizedAtTheDensityOfTheCameraAndSharp) {
   EXPECT_EQ(PixelAt(sharp, 40, 50), (std::array<int, 4>{0xFF, 0x5A, 0x5F, 255}));
   EXPECT_EQ(PixelAt(sharp, 160, 50), (std::array<int, 4>{0x3A, 0x86, 0xFF, 255}));
   EXPECT_EQ(PixelAt(sharp, 0, 0)[3], 0) << "rounded corner";
+  // Transparent pixels along the edge carry the colour beside them, so filtering does not
+  // darken the anti-aliased edge.
+  int edge = 0;
+  for (int y = 1; y + 1 < sharp.height; ++y) {
+    for (int x = 1; x + 1 < sharp.width; ++x) {
+      if (PixelAt(sharp, x, y)[3] != 0 || PixelAt(sharp, x + 1, y + 1)[3] == 0) continue;
+      ++edge;
+      const auto p = PixelAt(sharp, x, y);
+      EXPECT_GT(p[0] + p[1] + p[2], 200) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(edge, 0);
 }
 
 TEST_F(TextureTest, DensityComesInBucketsAndCountsTheObjectsScaleUpwardsOnly) {

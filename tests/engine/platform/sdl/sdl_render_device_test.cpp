@@ -1,0 +1,220 @@
+// The SDL render device drawing offscreen: a sprite through the whole render path checked pixel
+// by pixel, tint and alpha, clipping, texture bookkeeping, PNG round trips, SVG rasterizing, and a
+// window renderer on the dummy video driver following the window's size.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <array>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/platform/sdl/sdl_image_writer.h"
+#include "engine/platform/sdl/sdl_render_device.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+namespace engine::sdl {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const Image& image, int x, int y) {
+  const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+  return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
+}
+
+void ExpectColor(const Image& image, int x, int y, Rgba expected, int tolerance = 2) {
+  const Rgba got = PixelAt(image, x, y);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_NEAR(got[c], expected[c], tolerance)
+        << "pixel (" << x << ", " << y << ") channel " << c << ": got " << got[0] << " " << got[1]
+        << " " << got[2] << " " << got[3];
+  }
+}
+
+constexpr Rgba kRed{0xFF, 0x5A, 0x5F, 255}, kGreen{0x2E, 0xC4, 0xB6, 255},
+    kBlue{0x3A, 0x86, 0xFF, 255}, kYellow{0xFF, 0xD2, 0x3F, 255}, kWall{0xFF, 0xE3, 0xB3, 255};
+
+struct OffscreenTest : ::testing::Test {
+  World world;
+  std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::CreateOffscreen(320, 240);
+  RenderSystem system{*device};
+  GameObject& object = world.CreateObject("sprite");
+  SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+
+  void SetUp() override {
+    Resources::SetRoot(KG_TEST_DATA_DIR "/render");
+    ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
+    GameObject& cam = world.CreateObject("cam");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().SetBackgroundColor(*Color::Parse("#FFE3B3"));  // 80 px per unit
+  }
+  Image Frame() {
+    system.Render(world);
+    return device->ReadPixels();
+  }
+};
+
+TEST_F(OffscreenTest, DrawsASpriteUprightWhereTheCameraSeesIt) {
+  ASSERT_NE(device, nullptr);
+  EXPECT_TRUE(device->IsSoftware());
+  EXPECT_EQ(device->OutputWidth(), 320);
+  // The 32 px quadrant image at 32 px per unit: 80 x 80 screen pixels around (160, 120).
+  renderer.SetSprite(Sprite::Create(Texture::Load("quadrants"), {0.5f, 0.5f}, 32));
+  const Image frame = Frame();
+  ASSERT_TRUE(frame.IsValid());
+  ASSERT_EQ(frame.width, 320);
+  ExpectColor(frame, 130, 90, kRed);
+  ExpectColor(frame, 190, 90, kGreen);
+  ExpectColor(frame, 130, 150, kBlue);
+  ExpectColor(frame, 190, 150, kYellow);
+  ExpectColor(frame, 115, 120, kWall);  // just outside the sprite
+  ExpectColor(frame, 160, 205, kWall);
+
+  renderer.SetFlipX(true);
+  const Image flipped = Frame();
+  ExpectColor(flipped, 130, 90, kGreen);
+  ExpectColor(flipped, 190, 150, kBlue);
+}
+
+TEST_F(OffscreenTest, VectorArtIsDrawnAtTheScreensDensity) {
+  renderer.SetSprite(Sprites::Load("halves"));     // 0.5 x 0.25 units: 40 x 20 px here
+  object.GetTransform().SetLocalScale({4, 4, 1});  // 160 x 80 px
+  const Image frame = Frame();
+  EXPECT_GE(renderer.GetSprite()->GetTexture()->RasterHeight(), 80);
+  ExpectColor(frame, 100, 120, kRed);
+  ExpectColor(frame, 220, 120, kBlue);
+  ExpectColor(frame, 81, 81, kWall, 40);  // the rounded corner leaves the background
+}
+
+TEST_F(OffscreenTest, TintAndAlphaBlendOverTheBackground) {
+  renderer.SetSprite(Sprite::Create(Texture::Load("quadrants"), {0.5f, 0.5f}, 32));
+  renderer.SetColor({1, 1, 1, 0.5f});
+  const Image frame = Frame();
+  // Half of yellow over the warm wall.
+  ExpectColor(frame, 190, 150, {(0xFF + 0xFF) / 2, (0xD2 + 0xE3) / 2, (0x3F + 0xB3) / 2, 255}, 3);
+  renderer.SetColor({0, 0, 0, 1});
+  ExpectColor(Frame(), 190, 150, {0, 0, 0, 255});
+}
+
+TEST_F(OffscreenTest, ClipCutsDrawsAndReadPixelsSeesTheWholeFrame) {
+  device->Clear({0, 0, 0, 1});
+  device->SetClip(PixelRect{10, 20, 30, 40});
+  const Color white{1, 1, 1, 1};
+  const Vertex quad[4] = {
+      {0, 0, 0, 0, white}, {320, 0, 1, 0, white}, {320, 240, 1, 1, white}, {0, 240, 0, 1, white}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  device->DrawTriangles(kNoTexture, quad, 4, indices, 6);
+  const Image frame = device->ReadPixels();
+  ExpectColor(frame, 10, 20, {255, 255, 255, 255});
+  ExpectColor(frame, 39, 59, {255, 255, 255, 255});
+  ExpectColor(frame, 40, 30, {0, 0, 0, 255});
+  ExpectColor(frame, 5, 5, {0, 0, 0, 255});
+  device->SetClip(std::nullopt);
+}
+
+TEST_F(OffscreenTest, KeepsTexturesByIdAndRefusesInvalidOnes) {
+  const Image pixel{1, 1, {255, 0, 0, 255}};
+  const TextureId a = device->CreateTexture(pixel);
+  const TextureId b = device->CreateTexture(pixel);
+  EXPECT_NE(a, kNoTexture);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(device->CreateTexture(Image{}), kNoTexture);
+  EXPECT_EQ(device->CreateTexture(Image{1 << 20, 1, std::vector<std::uint8_t>(4u << 20)}),
+            kNoTexture);
+  EXPECT_EQ(device->TextureCount(), 2);
+  device->DestroyTexture(a);
+  device->DestroyTexture(a);  // twice, and unknown ids, are ignored
+  device->DestroyTexture(999);
+  EXPECT_EQ(device->TextureCount(), 1);
+  EXPECT_EQ(device->CreateTexture(pixel), a) << "freed ids are reused";
+  const Vertex v[3] = {};
+  const int i[3] = {0, 1, 2};
+  device->DrawTriangles(999, v, 3, i, 3);  // logged once, nothing drawn
+}
+
+TEST(SdlImage, PngRoundTripsThroughMemoryAndFile) {
+  Image image{3, 2, {}};
+  for (int p = 0; p < 6; ++p) {
+    image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(p * 40), 10, 200,
+                                         static_cast<std::uint8_t>(255 - p * 30)});
+  }
+  const auto bytes = EncodePng(image);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(1, 3), "PNG");
+  SdlImageDecoder decoder;
+  const Image back = decoder.Decode(*bytes, "memory");
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.rgba, image.rgba);
+
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("kg_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(SavePng(image, dir / "shot.png"));
+  EXPECT_FALSE(SavePng(Image{}, dir / "invalid.png"));
+  EXPECT_FALSE(SavePng(image, dir / "no" / "such" / "dir.png"));
+  EXPECT_FALSE(EncodePng(Image{}).has_value());
+  std::ifstream in(dir / "shot.png", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(decoder.Decode(saved, "shot.png").rgba, image.rgba);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SdlImage, RasterizesSvgAtTheAskedSize) {
+  SdlImageDecoder decoder;
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+      R"(<rect width="40" height="20" fill="#3A86FF"/></svg>)";
+  const Image natural = decoder.RasterizeSvg(svg, 0, 0, "natural");
+  EXPECT_EQ(natural.width, 40);
+  EXPECT_EQ(natural.height, 20);
+  const Image tall = decoder.RasterizeSvg(svg, 0, 60, "tall");
+  EXPECT_EQ(tall.width, 120);
+  EXPECT_EQ(tall.height, 60);
+  ExpectColor(tall, 119, 59, kBlue);
+  EXPECT_FALSE(decoder.RasterizeSvg("plain text", 0, 0, "text").IsValid());
+  EXPECT_FALSE(decoder.Decode("", "empty").IsValid());
+}
+
+TEST(SdlRenderDevice, RefusesAnEmptyOffscreenFrameOrNoWindow) {
+  EXPECT_EQ(SdlRenderDevice::CreateOffscreen(0, 10), nullptr);
+  EXPECT_EQ(SdlRenderDevice::CreateForWindow(nullptr), nullptr);
+}
+
+TEST(SdlRenderDevice, AWindowRendererFollowsTheWindowsSize) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 200, 100, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto device = SdlRenderDevice::CreateForWindow(window);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->OutputWidth(), 200);
+    EXPECT_EQ(device->OutputHeight(), 100);
+    SDL_SetWindowSize(window, 300, 150);
+    SDL_PumpEvents();
+    EXPECT_EQ(device->OutputWidth(), 300);
+    EXPECT_EQ(device->OutputHeight(), 150);
+    device->Clear({0, 0, 0, 1});
+    device->Present();
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace engine::sdl
