@@ -13,6 +13,8 @@ int HexDigit(char c) {
 }
 
 std::uint8_t To8(float v) {
+  // NaN fails every comparison: treat it as 0 rather than cast it (undefined).
+  if (!(v > 0.0f)) return 0;
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

@@ -10,6 +10,7 @@
 // hierarchy, when stopped, or when the component is destroyed. Disabling the component does not
 // stop them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,7 @@ class Component {
   bool m_awoken = false;
   bool m_started = false;
   bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+  std::size_t m_updateSlot = 0;  // index in the world's update list
 };
 
 }  // namespace engine

@@ -135,8 +135,11 @@ void World::Register(Component& component) {
 
 void World::Unregister(Component& component) {
   m_routines.StopAll(&component);
-  std::replace(m_behaviours.begin(), m_behaviours.end(), &component,
-               static_cast<Component*>(nullptr));
+  // The slot is kept up to date by compaction, so removal is O(1) even for large scenes.
+  if (component.m_updateSlot < m_behaviours.size() &&
+      m_behaviours[component.m_updateSlot] == &component) {
+    m_behaviours[component.m_updateSlot] = nullptr;
+  }
   std::replace(m_pendingActivation.begin(), m_pendingActivation.end(), &component,
                static_cast<Component*>(nullptr));
 }
@@ -252,8 +255,17 @@ void World::DestroyMarked() {
       }
     }
   }
-  m_behaviours.erase(std::remove(m_behaviours.begin(), m_behaviours.end(), nullptr),
-                     m_behaviours.end());
+  CompactBehaviours();
+}
+
+void World::CompactBehaviours() {
+  std::size_t kept = 0;
+  for (Component* c : m_behaviours) {
+    if (c == nullptr) continue;
+    c->m_updateSlot = kept;
+    m_behaviours[kept++] = c;
+  }
+  m_behaviours.resize(kept);
 }
 
 void World::EndFrame() {

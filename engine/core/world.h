@@ -88,6 +88,7 @@ class World {
   void Activate(Component& component);    // Awake (once) + OnEnable as due
   void Deactivate(Component& component);  // OnDisable as due, routines stopped
   void DestroyMarked();
+  void CompactBehaviours();
   [[nodiscard]] Scene& SceneFor(Transform* parent);
 
   std::unique_ptr<Scene> m_active;
