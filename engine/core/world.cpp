@@ -130,6 +130,7 @@ Scene& World::NewScene(std::string name, int index) {
 }
 
 void World::Register(Component& component) {
+  component.m_updateSlot = m_behaviours.size();
   m_behaviours.push_back(&component);
 }
 
