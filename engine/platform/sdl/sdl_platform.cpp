@@ -136,7 +136,7 @@ void SdlPlatform::SetKeepAwake(bool awake) {
 void SdlPlatform::ToggleFullscreen() {
   if (m_window == nullptr) return;
   const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(m_window, full ? 0u : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (SDL_SetWindowFullscreen(m_window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
     Log::Warning("platform", "cannot switch full screen: %s", SDL_GetError());
   }
   UpdateSize();
