@@ -83,8 +83,8 @@ std::optional<std::string> Gzip::InflateText(std::span<const std::uint8_t> compr
 
 std::optional<std::vector<std::uint8_t>> Gzip::Compress(std::span<const std::uint8_t> data) {
   z_stream z{};
-  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
     Log::Error("net", "gzip: cannot start zlib");
     return std::nullopt;
   }

@@ -21,8 +21,8 @@ class Gzip {
   [[nodiscard]] static std::optional<std::vector<std::uint8_t>> Inflate(
       std::span<const std::uint8_t> compressed, std::size_t maxOutput);
   // As Inflate, the content as text (bytes unchanged; answers are UTF-8).
-  [[nodiscard]] static std::optional<std::string> InflateText(std::span<const std::uint8_t> compressed,
-                                                              std::size_t maxOutput);
+  [[nodiscard]] static std::optional<std::string> InflateText(
+      std::span<const std::uint8_t> compressed, std::size_t maxOutput);
 
   // One gzip member holding `data`; empty only if zlib fails (out of memory).
   [[nodiscard]] static std::optional<std::vector<std::uint8_t>> Compress(

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -41,7 +41,8 @@ long Milliseconds(double seconds) {
 
 bool IsHeaderSafe(const HttpHeader& h) {
   auto hasLineBreak = [](std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos || s.find('\0') != std::string_view::npos;
+    return s.find_first_of("\r\n") != std::string_view::npos ||
+           s.find('\0') != std::string_view::npos;
   };
   return !h.name.empty() && h.name.find(':') == std::string::npos &&
          h.name.find(';') == std::string::npos && h.name.find(' ') == std::string::npos &&
@@ -57,8 +58,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' ||
-                        s.back() == '\n')) {
+  while (!s.empty() &&
+         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
     s.remove_suffix(1);
   }
   return s;
@@ -67,11 +68,14 @@ std::string_view Trim(std::string_view s) {
 HttpResult Classify(CURLcode code, bool overCap) {
   if (overCap) return HttpResult::TooLarge;
   switch (code) {
-    case CURLE_FILESIZE_EXCEEDED: return HttpResult::TooLarge;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpResult::TooLarge;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT: return HttpResult::ConnectFailed;
-    case CURLE_OPERATION_TIMEDOUT: return HttpResult::TimedOut;
+    case CURLE_COULDNT_CONNECT:
+      return HttpResult::ConnectFailed;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpResult::TimedOut;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
@@ -84,10 +88,13 @@ HttpResult Classify(CURLcode code, bool overCap) {
     case CURLE_SSL_ENGINE_NOTFOUND:
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_ENGINE_INITFAILED:
-    case CURLE_USE_SSL_FAILED: return HttpResult::TlsFailed;
+    case CURLE_USE_SSL_FAILED:
+      return HttpResult::TlsFailed;
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return HttpResult::InvalidRequest;
-    default: return HttpResult::NetworkError;
+    case CURLE_URL_MALFORMAT:
+      return HttpResult::InvalidRequest;
+    default:
+      return HttpResult::NetworkError;
   }
 }
 
@@ -176,8 +183,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
   set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
   set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-  set(curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get()));
-  set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(m_settings.connectTimeoutSeconds)));
+  set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                       Milliseconds(m_settings.connectTimeoutSeconds)));
   set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_settings.totalTimeoutSeconds)));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
@@ -196,7 +203,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   if (request.method == HttpMethod::Get) {
     set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
     set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, m_settings.maxRedirects))));
+    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS,
+                         static_cast<long>(std::max(0, m_settings.maxRedirects))));
     // A redirect never leaves TLS once it was used.
     set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
                          parts->scheme == "https" ? "https" : "http,https"));
@@ -291,7 +299,9 @@ std::shared_ptr<HttpImageRequest> HttpClient::GetImage(std::string url, HttpImag
   return image;
 }
 
-void HttpClient::SetImageDecoder(HttpImageDecoder decoder) { m_impl->decoder = std::move(decoder); }
+void HttpClient::SetImageDecoder(HttpImageDecoder decoder) {
+  m_impl->decoder = std::move(decoder);
+}
 
 void HttpClient::Poll() {
   Impl& impl = *m_impl;
@@ -326,9 +336,9 @@ void HttpClient::Poll() {
       a.transfer->Finish(HttpResult::NetworkError, 0, "no HTTP status");
     } else {
       const HttpResult result = Classify(code, a.overCap);
-      a.transfer->Finish(result, static_cast<int>(status),
-                         result == HttpResult::TooLarge ? "body over the cap"
-                                                        : curl_easy_strerror(code));
+      a.transfer->Finish(
+          result, static_cast<int>(status),
+          result == HttpResult::TooLarge ? "body over the cap" : curl_easy_strerror(code));
     }
     impl.Remove(static_cast<std::size_t>(it - impl.active.begin()));
   }
@@ -342,9 +352,11 @@ void HttpClient::Poll() {
 }
 
 std::size_t HttpClient::ActiveCount() const {
-  return m_impl->active.size() +
-         static_cast<std::size_t>(std::count_if(m_impl->images.begin(), m_impl->images.end(),
-                                                [](const auto& i) { return !i->IsDone(); }));
+  // A picture download counts as its transfer until that ends, then until it is decoded.
+  const auto undecoded =
+      std::count_if(m_impl->images.begin(), m_impl->images.end(),
+                    [](const auto& i) { return !i->IsDone() && i->m_transfer->IsDone(); });
+  return m_impl->active.size() + static_cast<std::size_t>(undecoded);
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@
 // from https only to https. Bodies are handed over exactly as the server sent them (a gzip answer
 // stays gzip; see Gzip). The log shows each request's method, host, command path and outcome, and
 // never its query, form fields, headers or body.
+//
+// NOTE: host names resolve on libcurl's resolver thread, so Poll does not wait for DNS; but
+// cancelling a transfer whose lookup is still running can wait for that lookup to end.
 
 #include <cstddef>
 #include <memory>
@@ -57,7 +60,7 @@ class HttpClient {
   // finished pictures and cancels transfers nobody holds any more. Main thread only.
   void Poll();
 
-  // Transfers and picture downloads not yet finished by Poll.
+  // Transfers in flight, and picture downloads not yet decoded.
   [[nodiscard]] std::size_t ActiveCount() const;
   [[nodiscard]] const HttpSettings& Settings() const { return m_settings; }
 

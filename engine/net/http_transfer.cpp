@@ -19,16 +19,26 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 const char* ToString(HttpResult result) {
   switch (result) {
-    case HttpResult::Pending: return "pending";
-    case HttpResult::Ok: return "ok";
-    case HttpResult::HttpStatus: return "http status";
-    case HttpResult::ConnectFailed: return "connect failed";
-    case HttpResult::TimedOut: return "timed out";
-    case HttpResult::TooLarge: return "too large";
-    case HttpResult::TlsFailed: return "tls failed";
-    case HttpResult::NetworkError: return "network error";
-    case HttpResult::InvalidRequest: return "invalid request";
-    case HttpResult::Cancelled: return "cancelled";
+    case HttpResult::Pending:
+      return "pending";
+    case HttpResult::Ok:
+      return "ok";
+    case HttpResult::HttpStatus:
+      return "http status";
+    case HttpResult::ConnectFailed:
+      return "connect failed";
+    case HttpResult::TimedOut:
+      return "timed out";
+    case HttpResult::TooLarge:
+      return "too large";
+    case HttpResult::TlsFailed:
+      return "tls failed";
+    case HttpResult::NetworkError:
+      return "network error";
+    case HttpResult::InvalidRequest:
+      return "invalid request";
+    case HttpResult::Cancelled:
+      return "cancelled";
   }
   return "?";
 }

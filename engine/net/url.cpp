@@ -18,7 +18,9 @@ struct UrlHandleFree {
 };
 
 // curl counts lengths in int; longer texts are refused rather than cut.
-bool FitsInt(std::string_view text) { return text.size() <= static_cast<std::size_t>(INT_MAX); }
+bool FitsInt(std::string_view text) {
+  return text.size() <= static_cast<std::size_t>(INT_MAX);
+}
 
 std::string Part(CURLU* url, CURLUPart what, unsigned flags = 0) {
   char* value = nullptr;

@@ -96,8 +96,7 @@ int AnswerBook::CountEvents(std::string_view batch) {
   return count;
 }
 
-Answer AnswerBook::FromFile(const std::string& name, const std::string& fallback,
-                            bool gzip) const {
+Answer AnswerBook::FromFile(const std::string& name, const std::string& fallback, bool gzip) const {
   std::optional<std::string> text = ReadFile(m_dataDir / name);
   if (!text && !fallback.empty()) text = ReadFile(m_dataDir / fallback);
   if (!text) {

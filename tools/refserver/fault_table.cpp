@@ -65,11 +65,12 @@ std::optional<Fault> Fault::FromJson(const nlohmann::json& value, std::string& e
   }
   fault.path = path->get<std::string>();
   const auto kind = value.find("kind");
-  const std::optional<FaultKind> parsed =
-      (kind != value.end() && kind->is_string()) ? ParseFaultKind(kind->get<std::string>())
-                                                 : std::nullopt;
+  const std::optional<FaultKind> parsed = (kind != value.end() && kind->is_string())
+                                              ? ParseFaultKind(kind->get<std::string>())
+                                              : std::nullopt;
   if (!parsed) {
-    error = "\"kind\" must be one of status, delay, drop, truncated, not-gzip, bad-json, empty, body";
+    error =
+        "\"kind\" must be one of status, delay, drop, truncated, not-gzip, bad-json, empty, body";
     return std::nullopt;
   }
   fault.kind = *parsed;

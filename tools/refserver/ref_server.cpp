@@ -186,12 +186,19 @@ struct RefServer::Impl {
           res.status = 200;
           res.set_content("", kJsonType);
           return;
-        case FaultKind::NotGzip: answer.gzip = false; break;
-        case FaultKind::BadJson: answer.text = R"({"E": this is not JSON)"; break;
-        case FaultKind::Body: answer.text = fault->text; break;
+        case FaultKind::NotGzip:
+          answer.gzip = false;
+          break;
+        case FaultKind::BadJson:
+          answer.text = R"({"E": this is not JSON)";
+          break;
+        case FaultKind::Body:
+          answer.text = fault->text;
+          break;
         case FaultKind::Delay:
         case FaultKind::Drop:
-        case FaultKind::Truncated: break;
+        case FaultKind::Truncated:
+          break;
       }
     }
     std::string bytes = Bytes(answer.text, answer.gzip);
@@ -215,7 +222,9 @@ struct RefServer::Impl {
 RefServer::RefServer(RefServerOptions options)
     : m_impl(std::make_unique<Impl>(std::move(options))) {}
 
-RefServer::~RefServer() { Stop(); }
+RefServer::~RefServer() {
+  Stop();
+}
 
 bool RefServer::Start() {
   Impl& impl = *m_impl;
@@ -246,9 +255,8 @@ bool RefServer::Start() {
   if (impl.options.port == 0) {
     impl.port = impl.server.bind_to_any_port(impl.options.host);
   } else {
-    impl.port = impl.server.bind_to_port(impl.options.host, impl.options.port)
-                    ? impl.options.port
-                    : -1;
+    impl.port =
+        impl.server.bind_to_port(impl.options.host, impl.options.port) ? impl.options.port : -1;
   }
   if (impl.port <= 0) {
     engine::Log::Error("refserver", "cannot listen on %s:%d", impl.options.host.c_str(),
@@ -287,23 +295,33 @@ void RefServer::Stop() {
   impl.running = false;
 }
 
-bool RefServer::IsRunning() const { return m_impl->running; }
+bool RefServer::IsRunning() const {
+  return m_impl->running;
+}
 
-int RefServer::Port() const { return m_impl->port; }
+int RefServer::Port() const {
+  return m_impl->port;
+}
 
 std::string RefServer::BaseUrl() const {
   return "http://" + m_impl->options.host + ":" + std::to_string(m_impl->port);
 }
 
-void RefServer::AddFault(Fault fault) { m_impl->faults.Add(std::move(fault)); }
+void RefServer::AddFault(Fault fault) {
+  m_impl->faults.Add(std::move(fault));
+}
 
-std::vector<RecordedRequest> RefServer::Requests() const { return m_impl->log.All(); }
+std::vector<RecordedRequest> RefServer::Requests() const {
+  return m_impl->log.All();
+}
 
 void RefServer::Reset() {
   m_impl->faults.Clear();
   m_impl->log.Clear();
 }
 
-std::filesystem::path RefServer::DefaultDataDir() { return KG_REFSERVER_DATA_DIR; }
+std::filesystem::path RefServer::DefaultDataDir() {
+  return KG_REFSERVER_DATA_DIR;
+}
 
 }  // namespace refserver

@@ -25,7 +25,7 @@ namespace refserver {
 
 struct RefServerOptions {
   std::string host = "127.0.0.1";
-  int port = 0;                       // 0 picks a free port
+  int port = 0;                        // 0 picks a free port
   std::filesystem::path dataDir{};     // empty: DefaultDataDir()
   std::filesystem::path recordFile{};  // empty: requests are kept in memory only
   std::filesystem::path faultsFile{};  // empty: no faults at start

@@ -9,9 +9,14 @@ nlohmann::json RecordedRequest::ToJson() const {
   for (const FormField& f : fields) {
     fieldArray.push_back({{"name", f.name}, {"value", f.value}, {"type", f.type}});
   }
-  return {{"seq", seq},         {"method", method},         {"path", path},
-          {"query", query},     {"headers", headerObject},  {"fields", fieldArray},
-          {"bodyBytes", bodyBytes}, {"fault", fault}};
+  return {{"seq", seq},
+          {"method", method},
+          {"path", path},
+          {"query", query},
+          {"headers", headerObject},
+          {"fields", fieldArray},
+          {"bodyBytes", bodyBytes},
+          {"fault", fault}};
 }
 
 const FormField* RecordedRequest::Field(std::string_view name) const {

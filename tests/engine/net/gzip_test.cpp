@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+  return {s.begin(), s.end()};
+}
 
 std::vector<std::uint8_t> Packed(std::string_view text) {
   auto packed = Gzip::Compress(text);

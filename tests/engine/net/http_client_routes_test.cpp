@@ -40,9 +40,9 @@ std::optional<Image> DecodePpm(std::span<const std::uint8_t> bytes, int maxSide)
   for (int i = 0; i < w * h; ++i) {
     char rgb[3];
     if (!in.read(rgb, 3)) return std::nullopt;
-    image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(rgb[0]),
-                                         static_cast<std::uint8_t>(rgb[1]),
-                                         static_cast<std::uint8_t>(rgb[2]), 255});
+    image.rgba.insert(image.rgba.end(),
+                      {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                       static_cast<std::uint8_t>(rgb[2]), 255});
   }
   return image;
 }
@@ -58,22 +58,21 @@ class HttpRoutesTest : public ::testing::Test {
       res.set_header("X-Hop", "1");
       res.set_redirect("/final");
     });
-    s.Post("/hop", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/final");
-    });
-    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/loop");
-    });
+    s.Post("/hop",
+           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/final"); });
+    s.Get("/loop",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     s.Get("/ftp", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("ftp://127.0.0.1/x");
     });
     s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
-        const std::string block(1000, 'c');
-        sink.write(block.data(), block.size());
-        if (offset + block.size() >= 10000) sink.done();
-        return true;
-      });
+      res.set_chunked_content_provider("text/plain",
+                                       [](std::size_t offset, httplib::DataSink& sink) {
+                                         const std::string block(1000, 'c');
+                                         sink.write(block.data(), block.size());
+                                         if (offset + block.size() >= 10000) sink.done();
+                                         return true;
+                                       });
     });
     s.Get("/img/ok.ppm", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(Ppm(2, 3, 18), "image/x-portable-pixmap");
@@ -207,9 +206,8 @@ TEST_F(HttpRoutesTest, StoppedRoutineLetsItsTransferGo) {
 
 TEST_F(HttpRoutesTest, LogShowsMethodHostCommandAndOutcomeOnly) {
   std::vector<std::string> lines;
-  Log::SetSink([&lines](LogLevel, std::string_view, std::string_view text) {
-    lines.emplace_back(text);
-  });
+  Log::SetSink(
+      [&lines](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
   Log::SetLevel(LogLevel::Debug);
   HttpRequest post = HttpRequest::Post(server.Url("/hop/deeper/still?id=ACCOUNT&token=TOKEN"),
                                        {{"GAID", "FIELD-SECRET"}});

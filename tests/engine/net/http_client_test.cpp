@@ -146,8 +146,13 @@ TEST_F(HttpClientTest, EveryInjectedFaultIsSeenByTheClient) {
     const auto inflated = Gzip::InflateText(t->Body(), kInflateCap);
     switch (c.body) {
       case -1:
-      case 0: EXPECT_TRUE(t->Body().empty()); break;
-      case 1: EXPECT_FALSE(t->Body().empty()); EXPECT_FALSE(inflated.has_value()); break;
+      case 0:
+        EXPECT_TRUE(t->Body().empty());
+        break;
+      case 1:
+        EXPECT_FALSE(t->Body().empty());
+        EXPECT_FALSE(inflated.has_value());
+        break;
       case 2:
         EXPECT_FALSE(inflated.has_value());
         EXPECT_TRUE(JsonFields::Parse(t->BodyText()).has_value());
@@ -156,7 +161,9 @@ TEST_F(HttpClientTest, EveryInjectedFaultIsSeenByTheClient) {
         ASSERT_TRUE(inflated.has_value());
         EXPECT_FALSE(JsonFields::Parse(*inflated).has_value());
         break;
-      case 4: EXPECT_EQ(inflated, "custom"); break;
+      case 4:
+        EXPECT_EQ(inflated, "custom");
+        break;
       case 5:
         ASSERT_TRUE(inflated.has_value());
         EXPECT_TRUE(JsonFields::Parse(*inflated).has_value());
@@ -230,8 +237,8 @@ TEST_F(HttpClientTest, BodyCapIsInclusiveAndFailsBeyond) {
 
 TEST_F(HttpClientTest, RequestsThatCannotBeSentEndAtOnce) {
   std::vector<HttpRequest> bad;
-  for (const char* url : {"", "not an address", "ftp://127.0.0.1/x", "file:///etc/passwd",
-                          "/api/init"}) {
+  for (const char* url :
+       {"", "not an address", "ftp://127.0.0.1/x", "file:///etc/passwd", "/api/init"}) {
     bad.push_back(HttpRequest::Get(url));
   }
   for (const HttpHeader& h : std::vector<HttpHeader>{{"X-A", "v\r\nX-Injected: 1"},
@@ -255,8 +262,8 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentEndAtOnce) {
 
 TEST_F(HttpClientTest, TlsHandshakeWithAPlainServerFails) {
   // The reference server speaks plain HTTP: a TLS handshake with it must fail, not fall back.
-  const auto t =
-      Run(HttpRequest::Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/stat/init/0/1"));
+  const auto t = Run(
+      HttpRequest::Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/stat/init/0/1"));
   EXPECT_EQ(t->Result(), HttpResult::TlsFailed);
 }
 

@@ -20,7 +20,8 @@ namespace engine::nettest {
 // Polls until `done` holds or `maxSeconds` of wall time have passed, a millisecond apart.
 inline bool PollUntil(HttpClient& client, const std::function<bool()>& done,
                       double maxSeconds = 10.0) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     client.Poll();

@@ -53,11 +53,11 @@ TEST(Url, LogNameShowsHostAndCommandOnly) {
     const char* url;
     const char* shown;
   };
-  for (const Case& c : {Case{"https://q.example/api/init?id=1&token=secret", "q.example/api/init"},
-                        Case{"https://c.example/report?id=1&token=secret", "c.example/report"},
-                        Case{"http://r.example/stat/init/0/account42", "r.example/stat/init/..."},
-                        Case{"http://r.example", "r.example/"},
-                        Case{"http://r.example/api/", "r.example/api/"}}) {
+  for (const Case& c :
+       {Case{"https://q.example/api/init?id=1&token=secret", "q.example/api/init"},
+        Case{"https://c.example/report?id=1&token=secret", "c.example/report"},
+        Case{"http://r.example/stat/init/0/account42", "r.example/stat/init/..."},
+        Case{"http://r.example", "r.example/"}, Case{"http://r.example/api/", "r.example/api/"}}) {
     const auto parts = Url::Split(c.url);
     ASSERT_TRUE(parts.has_value()) << c.url;
     EXPECT_EQ(Url::LogName(*parts), c.shown) << c.url;

@@ -125,24 +125,23 @@ TEST_F(RefServerTest, UnknownPathsAndWrongMethodsAreRefusedButRecorded) {
 
 TEST_F(RefServerTest, ControlEndpointsManageFaultsAndShowRequests) {
   httplib::Client control = Control();
-  for (const char* bad : {"not json", R"({"kind":"status","value":500})",
-                          R"({"path":"/api/init","kind":"explode"})",
-                          R"({"path":"/api/init","kind":"status","value":"500"})",
-                          R"({"path":"/api/init","kind":"status","value":999})",
-                          R"({"path":"/api/init","kind":"delay","value":-1})",
-                          R"({"path":"/api/init","kind":"empty","count":0})",
-                          R"([{"path":"/api/init","kind":"empty"},{"path":"x"}])"}) {
+  for (const char* bad :
+       {"not json", R"({"kind":"status","value":500})", R"({"path":"/api/init","kind":"explode"})",
+        R"({"path":"/api/init","kind":"status","value":"500"})",
+        R"({"path":"/api/init","kind":"status","value":999})",
+        R"({"path":"/api/init","kind":"delay","value":-1})",
+        R"({"path":"/api/init","kind":"empty","count":0})",
+        R"([{"path":"/api/init","kind":"empty"},{"path":"x"}])"}) {
     const auto res = control.Post("/_control/fault", bad, "application/json");
     ASSERT_TRUE(res) << bad;
     EXPECT_EQ(res->status, 400) << bad;
   }
   EXPECT_TRUE(server.Requests().empty());
 
-  const auto added = control.Post(
-      "/_control/fault",
-      R"([{"path":"/stat/init/*","kind":"status","value":502,"count":2},
+  const auto added = control.Post("/_control/fault",
+                                  R"([{"path":"/stat/init/*","kind":"status","value":502,"count":2},
           {"path":"/api/session","kind":"empty","count":-1}])",
-      "application/json");
+                                  "application/json");
   ASSERT_TRUE(added);
   EXPECT_EQ(added->status, 200);
   const auto listed = control.Get("/_control/faults");
@@ -195,10 +194,9 @@ class TempDir {
 
 TEST(RefServerFiles, FaultsFileAppliesAtStartAndEveryRequestIsRecordedAsAJsonLine) {
   const TempDir dir;
-  std::ofstream(dir.Path() / "faults.json")
-      << R"([{"path":"/api/init","kind":"not-gzip"}])";
-  RefServer server({.recordFile = dir.Path() / "requests.jsonl",
-                    .faultsFile = dir.Path() / "faults.json"});
+  std::ofstream(dir.Path() / "faults.json") << R"([{"path":"/api/init","kind":"not-gzip"}])";
+  RefServer server(
+      {.recordFile = dir.Path() / "requests.jsonl", .faultsFile = dir.Path() / "faults.json"});
   ASSERT_TRUE(server.Start());
   {
     HttpClient client;
