@@ -163,6 +163,13 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
       return transfer;
     }
   }
+  // libcurl escapes quotes and line breaks in part names, but a NUL would silently cut one.
+  for (const HttpFormField& field : request.form) {
+    if (field.name.find('\0') != std::string::npos) {
+      transfer->Finish(HttpResult::InvalidRequest, 0, "malformed form field name");
+      return transfer;
+    }
+  }
   if (m_impl->multi == nullptr) {
     transfer->Finish(HttpResult::NetworkError, 0, "no libcurl");
     return transfer;

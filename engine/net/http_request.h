@@ -29,7 +29,8 @@ struct HttpRequest {
   // Sent as given, after the client's own. A name or value holding CR or LF, or a name that is
   // empty or holds ":", makes the request fail as InvalidRequest (it could smuggle headers).
   std::vector<HttpHeader> headers;
-  // POST only; ignored for GET. An empty list posts an empty multipart form.
+  // POST only; ignored for GET. An empty list posts an empty multipart form. Values may hold any
+  // bytes; a name holding NUL makes the request fail as InvalidRequest.
   std::vector<HttpFormField> form;
   // Overrides the client's body cap for this request (image downloads use a smaller one).
   std::optional<std::size_t> maxBodyBytes;

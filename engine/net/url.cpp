@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
 #include <climits>
 #include <memory>
 
@@ -70,27 +71,29 @@ std::optional<UrlParts> Url::Split(std::string_view url) {
   parts.host = Part(handle.get(), CURLUPART_HOST);
   if (parts.host.empty()) return std::nullopt;
   const std::string port = Part(handle.get(), CURLUPART_PORT);
-  if (!port.empty()) parts.port = std::stoi(port);  // curl has checked it is 1..65535
+  // curl has checked the port is a number 1..65535.
+  if (!port.empty()) std::from_chars(port.data(), port.data() + port.size(), parts.port);
   parts.path = Part(handle.get(), CURLUPART_PATH);
-  if (parts.path.empty()) parts.path = "/";
+  if (parts.path.empty()) parts.path.push_back('/');
   parts.query = Part(handle.get(), CURLUPART_QUERY);
   return parts;
 }
 
 std::string Url::LogName(const UrlParts& parts) {
-  std::string shown = parts.host;
-  std::size_t segments = 0;
-  std::size_t i = 0;
-  const std::string& path = parts.path;
-  while (i < path.size() && segments < 2) {
-    const std::size_t next = path.find('/', i + 1);
-    const std::size_t end = next == std::string::npos ? path.size() : next;
-    shown.append(path, i, end - i);
-    ++segments;
-    i = end;
+  const std::string_view path = parts.path.empty() ? std::string_view("/") : parts.path;
+  // The end of the second segment: the second "/" after the leading one, or the whole path.
+  std::size_t cut = path.size();
+  const std::size_t second = path.find('/', 1);
+  if (second != std::string_view::npos) {
+    const std::size_t third = path.find('/', second + 1);
+    if (third != std::string_view::npos) cut = third;
   }
-  if (i < path.size() && path.find_first_not_of('/', i) != std::string::npos) shown += "/...";
-  if (segments == 0) shown += "/";
+  const bool deeper = path.find_first_not_of('/', cut) != std::string_view::npos;
+  std::string shown;
+  shown.reserve(parts.host.size() + cut + 4);
+  shown.append(parts.host);
+  shown.append(path.substr(0, cut));
+  if (deeper) shown.append("/...");
   return shown;
 }
 

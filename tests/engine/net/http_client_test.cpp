@@ -250,6 +250,8 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentEndAtOnce) {
     r.headers = {h};
     bad.push_back(r);
   }
+  bad.push_back(
+      HttpRequest::Post(server.BaseUrl() + "/api/session", {{std::string("Bun\0dle", 7), "v"}}));
   for (const HttpRequest& r : bad) {
     const auto t = client.Send(r);
     EXPECT_TRUE(t->IsDone()) << r.url;
