@@ -159,6 +159,10 @@ void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  if (Screen::IsKeepAwake() != m_keepAwake) {
+    m_keepAwake = Screen::IsKeepAwake();
+    m_platform->SetKeepAwake(m_keepAwake);
+  }
   s.input.BeginFrame();
   m_world->BeginFrame(deltaTime);
   m_world->Update();
