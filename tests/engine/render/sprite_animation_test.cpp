@@ -6,6 +6,8 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/render_components.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +19,7 @@ namespace {
 TEST(SpriteAnimationTest, ClipFadesAndSwapsTheSpriteOfAChild) {
   RegisterRenderComponents();
   Resources::SetRoot(KG_TEST_DATA_DIR "/render");
+  ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   World world;
   GameObject& puppet = world.CreateObject("puppet");
   GameObject& face = world.CreateObject("face", &puppet.GetTransform());
@@ -37,6 +40,7 @@ TEST(SpriteAnimationTest, ClipFadesAndSwapsTheSpriteOfAChild) {
   EXPECT_NEAR(renderer.GetColor().a, 0.25f, 1e-4f);
   ASSERT_NE(renderer.GetSprite(), nullptr);
   EXPECT_NE(renderer.GetSprite().get(), first);
+  ImageDecoder::SetCurrent(nullptr);
 }
 
 }  // namespace
