@@ -14,6 +14,8 @@ void Application::Quit() {
   if (Runtime* runtime = Runtime::Current()) runtime->Quit();
 }
 
-bool Application::IsQuitRequested() { return g_quitRequested; }
+bool Application::IsQuitRequested() {
+  return g_quitRequested;
+}
 
 }  // namespace engine

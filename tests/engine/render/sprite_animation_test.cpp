@@ -30,7 +30,8 @@ TEST(SpriteAnimationTest, ClipFadesAndSwapsTheSpriteOfAChild) {
     "curves": [{"path": "face", "property": "SpriteRenderer.color.a",
                 "curve": {"linear": [0, 1, 1, 0]}}],
     "sprites": [{"path": "face", "keys": [[0, "halves"], [0.5, "panel"]]}]
-  })"), "fade");
+  })"),
+                                         "fade");
   ASSERT_TRUE(clip);
   clip->Evaluate(puppet, 0.25f);
   EXPECT_NEAR(renderer.GetColor().a, 0.75f, 1e-4f);
