@@ -22,7 +22,7 @@ int MixVolume(float volume) {
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
   const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Error("audio", "no sound output: %s", SDL_GetError());
+    Log::Warning("audio", "no sound output: %s", SDL_GetError());
     return nullptr;
   }
   // OGG needs its decoder loaded; WAV is built in. A missing OGG decoder is logged but not fatal.
@@ -31,7 +31,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
   }
   // 1024 frames at 44.1 kHz: about 23 ms from a tap to its sound.
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Error("audio", "cannot open the sound output: %s", Mix_GetError());
+    Log::Warning("audio", "cannot open the sound output: %s", Mix_GetError());
     Mix_Quit();
     if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
