@@ -127,18 +127,23 @@ void RoutineRunner::Resume(Entry& entry) {
 
   entry.ended = true;
   // A finished routine hands control straight to whatever awaited it, in the same frame.
+  // The walk holds the depth up so that nothing is erased under it.
   const std::uint64_t id = entry.id;
+  ++m_depth;
   for (std::size_t i = 0; i < m_entries.size(); ++i) {
     Entry& waiter = *m_entries[i];
     if (waiter.ended || waiter.running) continue;
     auto& p = waiter.handle.promise();
     if (p.wait == WaitKind::Routine && p.waitOn == id) Resume(waiter);
   }
+  --m_depth;
   Compact();
 }
 
 void RoutineRunner::Tick(float deltaTime) {
   const std::size_t count = m_entries.size();
+  // Entries that end during the pass stay in place until it is over, so the indices hold.
+  ++m_depth;
   // Entries can be appended while iterating; index access keeps earlier ones valid because
   // Compact() only removes entries when no resume is on the stack.
   for (std::size_t i = 0; i < count && i < m_entries.size(); ++i) {
@@ -146,6 +151,7 @@ void RoutineRunner::Tick(float deltaTime) {
     if (e.ended || e.running || e.startFrame >= m_frame) continue;
     if (IsReady(e, deltaTime)) Resume(e);
   }
+  --m_depth;
   Compact();
 }
 

@@ -108,6 +108,16 @@ TEST_F(RoutineTest, DeactivatingAnAncestorEndsRoutinesButDisablingTheComponentDo
   EXPECT_EQ(rec.log.back(), "a:1");
 }
 
+TEST_F(RoutineTest, ARoutineEndingInAFrameDoesNotMakeTheNextOneSkipIt) {
+  rec.StartRoutine(rec.Steps("a", 1));
+  rec.StartRoutine(rec.Steps("b", 3));
+  world.Step();  // a ends here; b must still take its step in the same frame
+  world.Step();
+  world.Step();
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"a:begin", "b:begin", "a:1", "a:end", "b:1", "b:2",
+                                                "b:3", "b:end"}));
+}
+
 TEST_F(RoutineTest, StartingOnInactiveObjectDoesNothing) {
   object.SetActive(false);
   const RoutineHandle h = rec.StartRoutine(rec.Steps("a", 1));
