@@ -62,7 +62,7 @@ void ReadAll(NetSettings& s, const Get& getString, const auto& getNumber) {
 
 NetSettings NetSettings::FromTemplate(const nlohmann::json& _template) {
   NetSettings s;
-  if (const nlohmann::json* c = FindComponent(_template, "NetRequest")) {
+  if (const nlohmann::json* c = FindComponent(_template, "VemuCenter")) {
     const nlohmann::json& fields = *c;
     const auto getString = [&fields](const char* _name) -> std::optional<std::string> {
       const auto it = fields.find(_name);

@@ -1,7 +1,7 @@
 #pragma once
 // The request layer's settings: the server endpoints (scheme and host, no path, no trailing "/"),
-// the time-outs of every request and the size caps of answers and downloads. They come from the
-// "NetRequest" component of the SDK centre's template "Vemu/vemuCenter", and each can be
+// the time-outs of every request and the size caps of answers and downloads. They are settings of
+// the SDK centre (its "VemuCenter" component in the template "Vemu/vemuCenter"), and each can be
 // overridden by a member of the same name in the runtime's --config file (local servers for play
 // and tests). A value that is missing or of the wrong kind keeps the default below.
 //
@@ -34,7 +34,7 @@ struct NetSettings {
   int m_maxImageSide = 4096;
   std::size_t m_maxVideoBytes = 32u * 1024u * 1024u;
 
-  // The "NetRequest" component of a template document, then the --config overrides.
+  // The "VemuCenter" component of a template document, then the --config overrides.
   [[nodiscard]] static NetSettings FromTemplate(const nlohmann::json& _template);
   // The settings of the template at a resource path (the defaults when it cannot be read), with
   // the overrides.
