@@ -93,10 +93,15 @@ bool NetBase::IsRunning(engine::RoutineHandle _handle) const {
   return _handle.IsValid() && m_routineHost->IsRoutineRunning(_handle);
 }
 
-void NetBase::LogOutcome(const NetInfo& _netInfo, const char* _outcome) const {
+void NetBase::LogOutcome(const NetInfo& _netInfo, const char* _outcome, bool _isOk) const {
   const std::string host = NetUrls::Host(_netInfo._urlRequest());
-  engine::Log::Debug("sdk", "request %s to %s: %s", Commands::GetName(_netInfo._eNetCommand()),
-                     host.c_str(), _outcome);
+  if (_isOk) {
+    engine::Log::Debug("sdk", "request %s to %s: %s", Commands::GetName(_netInfo._eNetCommand()),
+                       host.c_str(), _outcome);
+  } else {
+    engine::Log::Warning("sdk", "request %s to %s: %s",
+                         Commands::GetName(_netInfo._eNetCommand()), host.c_str(), _outcome);
+  }
 }
 
 void NetBase::Send(std::shared_ptr<NetInfo> _netInfo) {
@@ -115,7 +120,7 @@ void NetBase::Send(std::shared_ptr<NetInfo> _netInfo) {
       break;
   }
   if (ml_netOthers.size() >= kQueueFull) {
-    LogOutcome(*_netInfo, "dropped, the queue is full");
+    LogOutcome(*_netInfo, "dropped, the queue is full", false);
     return;
   }
   ml_netOthers.push_back(std::move(_netInfo));
@@ -134,17 +139,17 @@ engine::Routine NetBase::IESend(std::shared_ptr<NetInfo> _netInfo, bool _isDelay
   const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(request));
   co_await transfer->WaitDone();
   if (!transfer->IsSuccess()) {
-    LogOutcome(*_netInfo, engine::ToString(transfer->Result()));
+    LogOutcome(*_netInfo, engine::ToString(transfer->Result()), false);
     SendFinish(_netInfo, false, "");
     co_return;
   }
   if (!isGzip) {
-    LogOutcome(*_netInfo, "ok");
+    LogOutcome(*_netInfo, "ok", true);
     SendFinish(_netInfo, true, std::string(transfer->BodyText()));
     co_return;
   }
   const std::optional<std::string> text = Decompress(transfer->Body());
-  LogOutcome(*_netInfo, text ? "ok" : "answer cannot be inflated");
+  LogOutcome(*_netInfo, text ? "ok" : "answer cannot be inflated", text.has_value());
   SendFinish(_netInfo, text.has_value(), text.value_or(""));
 }
 
@@ -155,19 +160,19 @@ engine::Routine NetBase::IESendGet(std::shared_ptr<NetInfo> _netInfo) {
   const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(request));
   co_await transfer->WaitDone();
   if (!transfer->IsSuccess()) {
-    LogOutcome(*_netInfo, engine::ToString(transfer->Result()));
+    LogOutcome(*_netInfo, engine::ToString(transfer->Result()), false);
     SendFinish(_netInfo, false, "");
     co_return;
   }
   // An empty answer is answered like a failed one: the caller hears "" (and uses its stored
   // scenarios) whatever the request carried.
   if (transfer->Body().empty()) {
-    LogOutcome(*_netInfo, "empty answer");
+    LogOutcome(*_netInfo, "empty answer", false);
     SendFinish(_netInfo, false, "");
     co_return;
   }
   const std::optional<std::string> text = Decompress(transfer->Body());
-  LogOutcome(*_netInfo, text ? "ok" : "answer cannot be inflated");
+  LogOutcome(*_netInfo, text ? "ok" : "answer cannot be inflated", text.has_value());
   SendFinish(_netInfo, text.has_value(), text.value_or(""));
 }
 

@@ -87,7 +87,7 @@ class NetBase {
   // Starts a routine of this layer on the host (invalid handle when the host is inactive).
   engine::RoutineHandle StartRoutine(engine::Routine _routine, std::string_view _name);
   [[nodiscard]] bool IsRunning(engine::RoutineHandle _handle) const;
-  void LogOutcome(const NetInfo& _netInfo, const char* _outcome) const;
+  void LogOutcome(const NetInfo& _netInfo, const char* _outcome, bool _isOk) const;
 
   engine::Component* m_routineHost;
   NetSettings m_settings;

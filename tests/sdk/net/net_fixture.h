@@ -60,17 +60,22 @@ struct NetFixture : SdkFixture {
 
   static Vemu::NetRequest& Net() { return *Vemu::NetRequest::Instance(); }
 
-  // Frames of no duration until no transfer is in flight and every answer has been handed on
-  // (bounded by wall time); a few more let routines that wait a frame after their answer finish.
+  // Frames of no duration until no transfer has been in flight for a few frames in a row, so that
+  // every answer has been handed on and whatever it started has gone out too (bounded by wall
+  // time). Routines may resume a frame late, and some wait a frame after their answer.
   void Settle(double _maxSeconds = 10.0) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(_maxSeconds);
-    do {
+    int idleFrames = 0;
+    while (idleFrames < 4 && std::chrono::steady_clock::now() < deadline) {
       world.Step(0.0f);
-      if (Net().Client().ActiveCount() == 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < deadline);
-    for (int i = 0; i < 3; ++i) world.Step(0.0f);
+      if (Net().Client().ActiveCount() == 0) {
+        ++idleFrames;
+      } else {
+        idleFrames = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
   }
   // `_seconds` of frame time in frames of `_dt`, the network settled after each.
   void Advance(float _seconds, float _dt = 0.1f) {
