@@ -16,7 +16,9 @@ void DemoDrag::Load(const engine::FieldReader& fields) {
   m_max = fields.Vector2("max", m_max);
 }
 
-void DemoDrag::Awake() { m_restScale = GetTransform().LocalScale(); }
+void DemoDrag::Awake() {
+  m_restScale = GetTransform().LocalScale();
+}
 
 engine::Vec2 DemoDrag::PointerWorld() const {
   const engine::Camera* camera = engine::Camera::Main();
@@ -52,8 +54,8 @@ engine::Routine DemoDrag::IESettle() {
   while (step < 1.0f) {
     // A damped squash back to rest.
     const float wobble = std::exp(-4.0f * step) * std::cos(step * 14.0f) * 0.12f;
-    t.SetLocalScale({m_restScale.x * (1.0f + wobble), m_restScale.y * (1.0f - wobble),
-                     m_restScale.z});
+    t.SetLocalScale(
+        {m_restScale.x * (1.0f + wobble), m_restScale.y * (1.0f - wobble), m_restScale.z});
     co_await engine::NextFrame{};
     step += engine::Time::DeltaTime() / 0.6f;
   }

@@ -10,7 +10,9 @@ void DemoPreloader::Load(const engine::FieldReader& fields) {
   m_nextScene = fields.Int("nextScene", m_nextScene);
 }
 
-void DemoPreloader::Start() { StartRoutine(IEWaitAndLoad(), "IEWaitAndLoad"); }
+void DemoPreloader::Start() {
+  StartRoutine(IEWaitAndLoad(), "IEWaitAndLoad");
+}
 
 engine::Routine DemoPreloader::IEWaitAndLoad() {
   co_await engine::WaitSeconds{m_seconds};

@@ -9,8 +9,12 @@ int g_height = 720;
 bool g_keepAwake = true;
 }  // namespace
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width() {
+  return g_width;
+}
+int Screen::Height() {
+  return g_height;
+}
 
 ScreenOrientation Screen::Orientation() {
   return g_width >= g_height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
@@ -21,7 +25,11 @@ void Screen::SetSize(int width, int height) {
   g_height = std::max(1, height);
 }
 
-void Screen::SetKeepAwake(bool awake) { g_keepAwake = awake; }
-bool Screen::IsKeepAwake() { return g_keepAwake; }
+void Screen::SetKeepAwake(bool awake) {
+  g_keepAwake = awake;
+}
+bool Screen::IsKeepAwake() {
+  return g_keepAwake;
+}
 
 }  // namespace engine

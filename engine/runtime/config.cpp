@@ -37,7 +37,9 @@ void Config::Set(nlohmann::json overrides) {
   Slot() = overrides.is_object() ? std::move(overrides) : nlohmann::json::object();
 }
 
-const nlohmann::json& Config::Overrides() { return Slot(); }
+const nlohmann::json& Config::Overrides() {
+  return Slot();
+}
 
 std::optional<std::string> Config::GetString(std::string_view key) {
   const nlohmann::json* v = Member(key);

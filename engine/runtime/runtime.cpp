@@ -73,9 +73,13 @@ Runtime::~Runtime() {
   g_current = nullptr;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+  return g_current;
+}
 
-void Runtime::Quit() { m_quit = true; }
+void Runtime::Quit() {
+  m_quit = true;
+}
 
 bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
@@ -159,6 +163,10 @@ void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  if (Screen::IsKeepAwake() != m_keepAwake) {
+    m_keepAwake = Screen::IsKeepAwake();
+    m_platform->SetKeepAwake(m_keepAwake);
+  }
   s.input.BeginFrame();
   m_world->BeginFrame(deltaTime);
   m_world->Update();
@@ -167,7 +175,8 @@ void Runtime::Frame(float deltaTime) {
   const std::uint64_t frame = m_world->FrameCount();
   const bool last = m_quit || m_platform->QuitRequested() ||
                     (m_options.frames > 0 && frame >= static_cast<std::uint64_t>(m_options.frames));
-  if (m_options.screenshotEvery > 0 && frame % static_cast<std::uint64_t>(m_options.screenshotEvery) == 0) {
+  if (m_options.screenshotEvery > 0 &&
+      frame % static_cast<std::uint64_t>(m_options.screenshotEvery) == 0) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
     if (auto png = m_platform->EncodePng(m_platform->Render().ReadPixels())) {

@@ -51,6 +51,7 @@ class Runtime {
   double m_firstFrameSeconds = 0.0;
   bool m_quit = false;
   bool m_screenshotFailed = false;
+  bool m_keepAwake = true;
 };
 
 }  // namespace engine

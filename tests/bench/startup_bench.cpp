@@ -4,8 +4,8 @@
 // shown as the counter first_frame_ms.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,15 +20,15 @@ namespace {
 
 // Runs the program once; returns the reported first-frame milliseconds, or -1.
 double RunOnce(const std::string& log) {
-  std::vector<std::string> args = {KG_PROGRAM, "--headless", "--frames", "1", "--data-dir",
-                                   "/tmp/kg-startup-bench"};
+  std::vector<std::string> args = {KG_PROGRAM, "--headless", "--frames",
+                                   "1",        "--data-dir", "/tmp/kg-startup-bench"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   if (posix_spawn(&pid, KG_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) return -1;
   posix_spawn_file_actions_destroy(&actions);

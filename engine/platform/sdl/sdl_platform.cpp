@@ -8,19 +8,21 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/image_decoder.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/platform/sdl/sdl_image_writer.h"
 #include "engine/platform/sdl/sdl_input_mapper.h"
 #include "engine/platform/sdl/sdl_render_device.h"
+#include "engine/render/image_decoder.h"
 
 namespace engine::sdl {
 
 SdlPlatform::SdlPlatform() = default;
 
-SdlPlatform::~SdlPlatform() { Close(); }
+SdlPlatform::~SdlPlatform() {
+  Close();
+}
 
 bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   m_headless = options.headless;
@@ -38,9 +40,9 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
   } else {
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (m_window == nullptr) {
       error = std::string("cannot open a window: ") + SDL_GetError() +
               " (use --headless without a display)";
@@ -87,9 +89,13 @@ void SdlPlatform::Close() {
   }
 }
 
-RenderDevice& SdlPlatform::Render() { return *m_render; }
+RenderDevice& SdlPlatform::Render() {
+  return *m_render;
+}
 
-std::unique_ptr<AudioDevice> SdlPlatform::TakeAudio() { return std::move(m_audio); }
+std::unique_ptr<AudioDevice> SdlPlatform::TakeAudio() {
+  return std::move(m_audio);
+}
 
 void SdlPlatform::UpdateSize() {
   if (m_window != nullptr) {
@@ -136,7 +142,8 @@ void SdlPlatform::SetKeepAwake(bool awake) {
 void SdlPlatform::ToggleFullscreen() {
   if (m_window == nullptr) return;
   const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(m_window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
+  if (SDL_SetWindowFullscreen(
+          m_window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
     Log::Warning("platform", "cannot switch full screen: %s", SDL_GetError());
   }
   UpdateSize();

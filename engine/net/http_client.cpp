@@ -1,0 +1,369 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/net/url.h"
+
+namespace engine {
+namespace {
+
+// Headers kept from one answer; a server sending more is not refused, the rest is not kept.
+constexpr std::size_t kMaxResponseHeaders = 100;
+constexpr std::size_t kMaxResponseHeaderBytes = 64u * 1024u;
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      Log::Error("net", "libcurl cannot be initialised");
+    }
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    if (info != nullptr && (info->features & CURL_VERSION_ASYNCHDNS) == 0) {
+      // Without an asynchronous resolver a name lookup would block inside Poll.
+      Log::Warning("net", "libcurl resolves host names synchronously; Poll may stall on DNS");
+    }
+  });
+}
+
+long Milliseconds(double seconds) {
+  if (!(seconds > 0.0)) return 1;
+  return static_cast<long>(std::min(std::ceil(seconds * 1000.0), 1e9));
+}
+
+bool IsHeaderSafe(const HttpHeader& h) {
+  auto hasLineBreak = [](std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos ||
+           s.find('\0') != std::string_view::npos;
+  };
+  return !h.name.empty() && h.name.find(':') == std::string::npos &&
+         h.name.find(';') == std::string::npos && h.name.find(' ') == std::string::npos &&
+         !hasLineBreak(h.name) && !hasLineBreak(h.value);
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() &&
+         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+HttpResult Classify(CURLcode code, bool overCap) {
+  if (overCap) return HttpResult::TooLarge;
+  switch (code) {
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpResult::TooLarge;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return HttpResult::ConnectFailed;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpResult::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_USE_SSL_FAILED:
+      return HttpResult::TlsFailed;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return HttpResult::InvalidRequest;
+    default:
+      return HttpResult::NetworkError;
+  }
+}
+
+// One transfer handed to libcurl, with everything libcurl reads while it runs.
+struct Active {
+  std::shared_ptr<HttpTransfer> transfer;
+  CURL* easy = nullptr;
+  curl_mime* mime = nullptr;
+  curl_slist* headers = nullptr;
+  std::size_t maxBody = 0;
+  std::size_t headerBytes = 0;
+  bool overCap = false;
+
+  Active() = default;
+  Active(const Active&) = delete;
+  Active& operator=(const Active&) = delete;
+  ~Active() {
+    // The easy handle is detached from the multi handle by the client before this runs.
+    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (mime != nullptr) curl_mime_free(mime);
+    if (headers != nullptr) curl_slist_free_all(headers);
+  }
+};
+
+}  // namespace
+
+struct HttpClient::Impl {
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Active>> active;
+  std::vector<std::shared_ptr<HttpImageRequest>> images;
+  HttpImageDecoder decoder;
+
+  void Remove(std::size_t index) {
+    curl_multi_remove_handle(multi, active[index]->easy);
+    active.erase(active.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+};
+
+HttpClient::HttpClient(HttpSettings settings)
+    : m_settings(std::move(settings)), m_impl(std::make_unique<Impl>()) {
+  GlobalInit();
+  m_impl->multi = curl_multi_init();
+  if (m_impl->multi == nullptr) Log::Error("net", "libcurl multi handle cannot be created");
+}
+
+HttpClient::~HttpClient() {
+  while (!m_impl->active.empty()) {
+    m_impl->active.back()->transfer->Cancel();
+    m_impl->Remove(m_impl->active.size() - 1);
+  }
+  for (const auto& image : m_impl->images) image->Cancel();
+  if (m_impl->multi != nullptr) curl_multi_cleanup(m_impl->multi);
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
+  const std::optional<UrlParts> parts = Url::Split(request.url);
+  auto transfer = std::make_shared<HttpTransfer>(
+      request.method, parts ? Url::LogName(*parts) : std::string("(invalid address)"));
+  if (!parts) {
+    transfer->Finish(HttpResult::InvalidRequest, 0, "not an absolute http or https address");
+    return transfer;
+  }
+  for (const HttpHeader& h : request.headers) {
+    if (!IsHeaderSafe(h)) {
+      transfer->Finish(HttpResult::InvalidRequest, 0, "malformed header");
+      return transfer;
+    }
+  }
+  // libcurl escapes quotes and line breaks in part names, but a NUL would silently cut one.
+  for (const HttpFormField& field : request.form) {
+    if (field.name.find('\0') != std::string::npos) {
+      transfer->Finish(HttpResult::InvalidRequest, 0, "malformed form field name");
+      return transfer;
+    }
+  }
+  if (m_impl->multi == nullptr) {
+    transfer->Finish(HttpResult::NetworkError, 0, "no libcurl");
+    return transfer;
+  }
+
+  auto active = std::make_unique<Active>();
+  active->transfer = transfer;
+  active->maxBody = request.maxBodyBytes.value_or(m_settings.maxBodyBytes);
+  active->easy = curl_easy_init();
+  CURL* easy = active->easy;
+  if (easy == nullptr) {
+    transfer->Finish(HttpResult::NetworkError, 0, "no libcurl handle");
+    return transfer;
+  }
+
+  bool ok = true;
+  auto set = [&ok](CURLcode rc) { ok = ok && rc == CURLE_OK; };
+  set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
+  set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+  set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+  set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                       Milliseconds(m_settings.connectTimeoutSeconds)));
+  set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_settings.totalTimeoutSeconds)));
+  set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+  set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+  set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(std::min<std::size_t>(active->maxBody, INT64_MAX))));
+  // Bodies are handed over as sent: no Accept-Encoding of curl's own and no automatic decoding.
+  set(curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L));
+  set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::OnBody));
+  set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get()));
+  set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::OnHeader));
+  set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get()));
+  if (!m_settings.userAgent.empty()) {
+    set(curl_easy_setopt(easy, CURLOPT_USERAGENT, m_settings.userAgent.c_str()));
+  }
+
+  if (request.method == HttpMethod::Get) {
+    set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS,
+                         static_cast<long>(std::max(0, m_settings.maxRedirects))));
+    // A redirect never leaves TLS once it was used.
+    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         parts->scheme == "https" ? "https" : "http,https"));
+  } else {
+    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L));
+    active->mime = curl_mime_init(easy);
+    ok = ok && active->mime != nullptr;
+    for (const HttpFormField& field : request.form) {
+      if (!ok) break;
+      curl_mimepart* part = curl_mime_addpart(active->mime);
+      ok = part != nullptr;
+      if (!ok) break;
+      set(curl_mime_name(part, field.name.c_str()));
+      set(curl_mime_data(part, field.value.data(), field.value.size()));
+      set(curl_mime_type(part, "text/plain; charset=utf-8"));
+    }
+    if (ok) set(curl_easy_setopt(easy, CURLOPT_MIMEPOST, active->mime));
+  }
+
+  // curl asks "Expect: 100-continue" before larger bodies and then waits for the server; the
+  // answer servers give to that varies, so the body is sent at once unless the caller asks.
+  const bool callerExpect =
+      std::any_of(request.headers.begin(), request.headers.end(),
+                  [](const HttpHeader& h) { return EqualsIgnoreCase(h.name, "Expect"); });
+  std::vector<std::string> lines;
+  if (!callerExpect) lines.emplace_back("Expect:");
+  for (const HttpHeader& h : request.headers) {
+    // "Name;" is curl's form for a header with an empty value ("Name:" would remove it).
+    lines.push_back(h.value.empty() ? h.name + ";" : h.name + ": " + h.value);
+  }
+  for (const std::string& line : lines) {
+    curl_slist* grown = curl_slist_append(active->headers, line.c_str());
+    if (grown == nullptr) {
+      ok = false;
+      break;
+    }
+    active->headers = grown;
+  }
+  set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers));
+
+  if (!ok) {
+    transfer->Finish(HttpResult::InvalidRequest, 0, "request cannot be set up");
+    return transfer;
+  }
+  if (curl_multi_add_handle(m_impl->multi, easy) != CURLM_OK) {
+    transfer->Finish(HttpResult::NetworkError, 0, "request cannot be started");
+    return transfer;
+  }
+  m_impl->active.push_back(std::move(active));
+  return transfer;
+}
+
+std::size_t HttpClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* self = static_cast<Active*>(user);
+  const std::size_t n = size * count;
+  std::vector<std::uint8_t>& body = self->transfer->m_body;
+  if (n > self->maxBody - std::min(body.size(), self->maxBody)) {
+    self->overCap = true;
+    return 0;  // any count other than n aborts the transfer
+  }
+  body.insert(body.end(), reinterpret_cast<const std::uint8_t*>(data),
+              reinterpret_cast<const std::uint8_t*>(data) + n);
+  return n;
+}
+
+std::size_t HttpClient::OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* self = static_cast<Active*>(user);
+  const std::size_t n = size * count;
+  const std::string_view line(data, n);
+  std::vector<HttpHeader>& headers = self->transfer->m_headers;
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new answer begins (after a redirect or a 100 Continue): keep only the final one's.
+    headers.clear();
+    self->headerBytes = 0;
+    return n;
+  }
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return n;  // the blank line, or a folded line
+  self->headerBytes += n;
+  if (headers.size() < kMaxResponseHeaders && self->headerBytes <= kMaxResponseHeaderBytes) {
+    headers.push_back(HttpHeader{std::string(Trim(line.substr(0, colon))),
+                                 std::string(Trim(line.substr(colon + 1)))});
+  }
+  return n;
+}
+
+std::shared_ptr<HttpImageRequest> HttpClient::GetImage(std::string url, HttpImageLimits limits) {
+  HttpRequest request = HttpRequest::Get(std::move(url));
+  request.maxBodyBytes = limits.maxBytes;
+  auto image = std::make_shared<HttpImageRequest>(Send(std::move(request)), limits);
+  m_impl->images.push_back(image);
+  return image;
+}
+
+void HttpClient::SetImageDecoder(HttpImageDecoder decoder) {
+  m_impl->decoder = std::move(decoder);
+}
+
+void HttpClient::Poll() {
+  Impl& impl = *m_impl;
+  if (impl.multi == nullptr) return;
+
+  // Transfers cancelled by their callers, or that nobody waits for any more, are let go first.
+  for (std::size_t i = impl.active.size(); i-- > 0;) {
+    HttpTransfer& t = *impl.active[i]->transfer;
+    if (!t.IsDone() && impl.active[i]->transfer.use_count() == 1) t.Cancel();
+    if (t.IsDone()) impl.Remove(i);
+  }
+
+  int running = 0;
+  const CURLMcode rc = curl_multi_perform(impl.multi, &running);
+  if (rc != CURLM_OK) Log::Error("net", "libcurl: %s", curl_multi_strerror(rc));
+
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(impl.multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    const auto it = std::find_if(impl.active.begin(), impl.active.end(),
+                                 [msg](const auto& a) { return a->easy == msg->easy_handle; });
+    if (it == impl.active.end()) continue;
+    Active& a = **it;
+    const CURLcode code = msg->data.result;
+    long status = 0;
+    curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK && status >= 200 && status < 300) {
+      a.transfer->Finish(HttpResult::Ok, static_cast<int>(status), {});
+    } else if (code == CURLE_OK && status >= 100) {
+      a.transfer->Finish(HttpResult::HttpStatus, static_cast<int>(status), {});
+    } else if (code == CURLE_OK) {
+      a.transfer->Finish(HttpResult::NetworkError, 0, "no HTTP status");
+    } else {
+      const HttpResult result = Classify(code, a.overCap);
+      a.transfer->Finish(
+          result, static_cast<int>(status),
+          result == HttpResult::TooLarge ? "body over the cap" : curl_easy_strerror(code));
+    }
+    impl.Remove(static_cast<std::size_t>(it - impl.active.begin()));
+  }
+
+  for (std::size_t i = impl.images.size(); i-- > 0;) {
+    HttpImageRequest& image = *impl.images[i];
+    if (!image.IsDone() && impl.images[i].use_count() == 1) image.Cancel();
+    if (!image.IsDone() && image.m_transfer->IsDone()) image.Complete(impl.decoder);
+    if (image.IsDone()) impl.images.erase(impl.images.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+std::size_t HttpClient::ActiveCount() const {
+  // A picture download counts as its transfer until that ends, then until it is decoded.
+  const auto undecoded =
+      std::count_if(m_impl->images.begin(), m_impl->images.end(),
+                    [](const auto& i) { return !i->IsDone() && i->m_transfer->IsDone(); });
+  return m_impl->active.size() + static_cast<std::size_t>(undecoded);
+}
+
+}  // namespace engine
