@@ -99,8 +99,8 @@ void NetBase::LogOutcome(const NetInfo& _netInfo, const char* _outcome, bool _is
     engine::Log::Debug("sdk", "request %s to %s: %s", Commands::GetName(_netInfo._eNetCommand()),
                        host.c_str(), _outcome);
   } else {
-    engine::Log::Warning("sdk", "request %s to %s: %s",
-                         Commands::GetName(_netInfo._eNetCommand()), host.c_str(), _outcome);
+    engine::Log::Warning("sdk", "request %s to %s: %s", Commands::GetName(_netInfo._eNetCommand()),
+                         host.c_str(), _outcome);
   }
 }
 
@@ -120,7 +120,8 @@ void NetBase::Send(std::shared_ptr<NetInfo> _netInfo) {
       break;
   }
   if (ml_netOthers.size() >= kQueueFull) {
-    LogOutcome(*_netInfo, "dropped, the queue is full", false);
+    // Quietly: a full queue means many more reports are on their way.
+    LogOutcome(*_netInfo, "dropped, the queue is full", true);
     return;
   }
   ml_netOthers.push_back(std::move(_netInfo));

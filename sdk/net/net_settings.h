@@ -29,10 +29,10 @@ struct NetSettings {
   double m_totalTimeoutSeconds = 30.0;
   // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
   // a picture download, a decoded picture's side, a video download.
-  std::size_t m_maxAnswerBytes = 32u * 1024u * 1024u;
-  std::size_t m_maxImageBytes = 8u * 1024u * 1024u;
+  std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;
+  std::size_t m_maxImageBytes = std::size_t{8} * 1024 * 1024;
   int m_maxImageSide = 4096;
-  std::size_t m_maxVideoBytes = 32u * 1024u * 1024u;
+  std::size_t m_maxVideoBytes = std::size_t{32} * 1024 * 1024;
 
   // The "VemuCenter" component of a template document, then the --config overrides.
   [[nodiscard]] static NetSettings FromTemplate(const nlohmann::json& _template);
