@@ -1,0 +1,102 @@
+#include "sdk/net/net_settings.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/resources/field_reader.h"
+#include "engine/resources/resources.h"
+#include "engine/runtime/config.h"
+
+namespace Vemu {
+namespace {
+
+const nlohmann::json* FindComponent(const nlohmann::json& _template, std::string_view _type) {
+  const nlohmann::json* object = &_template;
+  if (_template.is_object() && _template.contains("object")) object = &_template["object"];
+  if (!object->is_object()) return nullptr;
+  const auto components = object->find("components");
+  if (components == object->end() || !components->is_array()) return nullptr;
+  for (const nlohmann::json& c : *components) {
+    if (c.is_object() && c.value("type", std::string()) == _type) return &c;
+  }
+  return nullptr;
+}
+
+// A positive size; anything else keeps the current value.
+void ReadSize(std::optional<double> _value, std::size_t& _field) {
+  if (!_value || !(*_value >= 1.0) || *_value > 1e15) return;
+  _field = static_cast<std::size_t>(*_value);
+}
+
+void ReadSeconds(std::optional<double> _value, double& _field) {
+  if (!_value || !(*_value > 0.0) || *_value > 1e6) return;
+  _field = *_value;
+}
+
+void ReadUrl(std::optional<std::string> _value, std::string& _field) {
+  if (!_value || _value->empty()) return;
+  _field = std::move(*_value);
+  while (!_field.empty() && _field.back() == '/') _field.pop_back();
+}
+
+template <class Get>
+void ReadAll(NetSettings& s, const Get& getString, const auto& getNumber) {
+  ReadUrl(getString("_URL_QURATOR"), s._URL_QURATOR);
+  ReadUrl(getString("_URL_QURATOR_RESERVE"), s._URL_QURATOR_RESERVE);
+  ReadUrl(getString("_URL_SESSION"), s._URL_SESSION);
+  ReadUrl(getString("_URL_EVENT"), s._URL_EVENT);
+  ReadUrl(getString("_URL_CRASH_REPORT"), s._URL_CRASH_REPORT);
+  ReadUrl(getString("_URL_EVENTS"), s._URL_EVENTS);
+  ReadSeconds(getNumber("m_connectTimeoutSeconds"), s.m_connectTimeoutSeconds);
+  ReadSeconds(getNumber("m_totalTimeoutSeconds"), s.m_totalTimeoutSeconds);
+  ReadSize(getNumber("m_maxAnswerBytes"), s.m_maxAnswerBytes);
+  ReadSize(getNumber("m_maxImageBytes"), s.m_maxImageBytes);
+  std::size_t side = static_cast<std::size_t>(s.m_maxImageSide);
+  ReadSize(getNumber("m_maxImageSide"), side);
+  if (side <= 1u << 20) s.m_maxImageSide = static_cast<int>(side);
+  ReadSize(getNumber("m_maxVideoBytes"), s.m_maxVideoBytes);
+}
+
+}  // namespace
+
+NetSettings NetSettings::FromTemplate(const nlohmann::json& _template) {
+  NetSettings s;
+  if (const nlohmann::json* c = FindComponent(_template, "VemuCenter")) {
+    const nlohmann::json& fields = *c;
+    const auto getString = [&fields](const char* _name) -> std::optional<std::string> {
+      const auto it = fields.find(_name);
+      if (it == fields.end() || !it->is_string()) return std::nullopt;
+      return it->get<std::string>();
+    };
+    const auto getNumber = [&fields](const char* _name) -> std::optional<double> {
+      const auto it = fields.find(_name);
+      if (it == fields.end() || !it->is_number()) return std::nullopt;
+      return it->get<double>();
+    };
+    ReadAll(s, getString, getNumber);
+  }
+  ApplyOverrides(s);
+  return s;
+}
+
+NetSettings NetSettings::Load(std::string_view _path) {
+  const std::optional<std::string> text = engine::Resources::ReadText(_path, {".json"});
+  if (text) {
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_discarded()) return FromTemplate(doc);
+  }
+  engine::Log::Error("sdk", "request layer: no readable template at %.*s, default servers",
+                     static_cast<int>(_path.size()), _path.data());
+  NetSettings s;
+  ApplyOverrides(s);
+  return s;
+}
+
+void NetSettings::ApplyOverrides(NetSettings& _settings) {
+  ReadAll(
+      _settings, [](const char* _name) { return engine::Config::GetString(_name); },
+      [](const char* _name) { return engine::Config::GetNumber(_name); });
+}
+
+}  // namespace Vemu

@@ -1,0 +1,46 @@
+#pragma once
+// The request layer's settings: the server endpoints (scheme and host, no path, no trailing "/"),
+// the time-outs of every request and the size caps of answers and downloads. They are settings of
+// the SDK centre (its "VemuCenter" component in the template "Vemu/vemuCenter"), and each can be
+// overridden by a member of the same name in the runtime's --config file (local servers for play
+// and tests). A value that is missing or of the wrong kind keeps the default below.
+//
+// Main thread only.
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace Vemu {
+
+struct NetSettings {
+  // Endpoints. The analytics host holds the two letters "NN", replaced by "01" or "02".
+  std::string _URL_QURATOR = "https://qurator.rodozor.example";
+  // The static copy of the init answer, asked for when the init request fails.
+  std::string _URL_QURATOR_RESERVE = "https://reserve.rodozor.example";
+  std::string _URL_SESSION = "https://session.rodozor.example";
+  std::string _URL_EVENT = "https://event.rodozor.example";
+  std::string _URL_CRASH_REPORT = "https://crash.rodozor.example";
+  std::string _URL_EVENTS = "https://eventsNN.rodozor.example";
+
+  // A request that has not connected, or not finished, within these fails like any other.
+  double m_connectTimeoutSeconds = 10.0;
+  double m_totalTimeoutSeconds = 30.0;
+  // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
+  // a picture download, a decoded picture's side, a video download.
+  std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;
+  std::size_t m_maxImageBytes = std::size_t{8} * 1024 * 1024;
+  int m_maxImageSide = 4096;
+  std::size_t m_maxVideoBytes = std::size_t{32} * 1024 * 1024;
+
+  // The "VemuCenter" component of a template document, then the --config overrides.
+  [[nodiscard]] static NetSettings FromTemplate(const nlohmann::json& _template);
+  // The settings of the template at a resource path (the defaults when it cannot be read), with
+  // the overrides.
+  [[nodiscard]] static NetSettings Load(std::string_view _path = "Vemu/vemuCenter");
+  // Applies the runtime's --config overrides to `_settings`.
+  static void ApplyOverrides(NetSettings& _settings);
+};
+
+}  // namespace Vemu
