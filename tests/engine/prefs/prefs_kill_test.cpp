@@ -107,6 +107,13 @@ TEST(PreferencesKillTest, AKillAtAnyMomentLeavesOneCompleteSnapshot) {
     ::close(fds[0]);
     // From at once to a few dozen writes in: early rounds land in the first write or two.
     std::this_thread::sleep_for(std::chrono::microseconds(round * 997 % 30'000));
+    if (round == kRounds - 1) {
+      // A slow machine may not finish a single write in the short rounds; the last one waits
+      // for a completed file (up to 20 s) so that a complete snapshot is always checked.
+      for (int i = 0; i < 2000 && !std::filesystem::exists(file); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
