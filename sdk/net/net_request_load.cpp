@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/image_decoder.h"
+#include "engine/render/image_header.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "sdk/net/net_request.h"
@@ -12,13 +13,19 @@
 namespace Vemu {
 namespace {
 
-// The platform's decoder behind the HTTP client's seam; a picture with a side past the cap is
-// refused after decoding (the platform's decoder reads whole files).
+// The platform's decoder behind the HTTP client's seam. The declared size is checked before
+// decoding, so a small file that announces a huge picture never reaches the decoder's allocation;
+// a file whose size cannot be read from its header is refused too.
 std::optional<engine::Image> DecodePicture(std::span<const std::uint8_t> _bytes, int _maxSide) {
   engine::ImageDecoder* decoder = engine::ImageDecoder::Current();
   if (decoder == nullptr) return std::nullopt;
-  engine::Image image = decoder->Decode(
-      std::string_view(reinterpret_cast<const char*>(_bytes.data()), _bytes.size()), "download");
+  const std::string_view bytes(reinterpret_cast<const char*>(_bytes.data()), _bytes.size());
+  const std::optional<engine::ImageSize> declared = engine::ImageHeader::Peek(bytes);
+  if (!declared || declared->width > _maxSide || declared->height > _maxSide) {
+    engine::Log::Warning("sdk", "picture refused: %s", declared ? "too large" : "unknown format");
+    return std::nullopt;
+  }
+  engine::Image image = decoder->Decode(bytes, "download");
   if (!image.IsValid() || image.width > _maxSide || image.height > _maxSide) return std::nullopt;
   return image;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/image_decoder.h"
+#include "engine/render/image_header.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "tests/sdk/net/net_fixture.h"
@@ -142,14 +143,28 @@ TEST_F(NetChannelTest, QuoteMarksDoNotBreakTheBatch) {
   EXPECT_EQ(Net().EventsCount(), 0u);  // taken, not retried for ever
 }
 
-// Pictures for the download tests: "IMG <w>x<h>" decodes to a w x h picture.
+// Pictures for the download tests: a PNG signature and header declaring w x h, which the test
+// decoder turns into a w x h picture. It counts its calls, so a test can see that a picture was
+// refused before decoding.
+std::string FakePng(std::uint32_t w, std::uint32_t h) {
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  bytes += std::string("\0\0\0\x0dIHDR", 8);
+  for (const std::uint32_t v : {w, h}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+  }
+  return bytes;
+}
+
 class TextImageDecoder final : public engine::ImageDecoder {
  public:
+  int calls = 0;
   engine::Image Decode(std::string_view bytes, std::string_view) override {
+    ++calls;
+    const auto size = engine::ImageHeader::Peek(bytes);
+    if (!size) return {};
     engine::Image image;
-    if (std::sscanf(std::string(bytes).c_str(), "IMG %dx%d", &image.width, &image.height) != 2) {
-      return {};
-    }
+    image.width = size->width;
+    image.height = size->height;
     image.rgba.assign(static_cast<std::size_t>(image.width * image.height * 4), 255);
     return image;
   }
@@ -157,21 +172,30 @@ class TextImageDecoder final : public engine::ImageDecoder {
 };
 
 struct NetDownloadTest : kg_test::NetFixture {
+  std::shared_ptr<TextImageDecoder> decoder;
   httplib::Server files;
   std::thread thread;
   int port = 0;
 
   void SetUp() override {
     NetFixture::SetUp();
-    engine::ImageDecoder::SetCurrent(std::make_shared<TextImageDecoder>());
+    decoder = std::make_shared<TextImageDecoder>();
+    engine::ImageDecoder::SetCurrent(decoder);
     files.Get("/small.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("IMG 2x3", "image/png");
+      res.set_content(FakePng(2, 3), "image/png");
     });
     files.Get("/wide.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("IMG 9x2", "image/png");
+      res.set_content(FakePng(9, 2), "image/png");
     });
     files.Get("/heavy.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("IMG 2x2" + std::string(4096, ' '), "image/png");
+      res.set_content(FakePng(2, 2) + std::string(4096, ' '), "image/png");
+    });
+    // A few bytes that announce a picture of 40 GB.
+    files.Get("/bomb.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(FakePng(100000, 100000), "image/png");
+    });
+    files.Get("/notapicture.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("<html>oops</html>", "image/png");
     });
     files.Get("/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(100, 'v'), "video/mp4");
@@ -226,7 +250,8 @@ TEST_F(NetDownloadTest, PicturesBecomeTexturesAndSprites) {
 
 TEST_F(NetDownloadTest, PicturesPastTheCapsOrMissingFail) {
   std::vector<std::string> results;
-  for (const std::string path : {"/wide.png", "/heavy.png", "/missing.png"}) {
+  for (const std::string path :
+       {"/wide.png", "/heavy.png", "/missing.png", "/bomb.png", "/notapicture.png"}) {
     Net().LoadTexture(Url(path), [&, path](auto _texture) {
       results.push_back("texture " + path + (_texture ? " ok" : " none"));
     });
@@ -237,9 +262,13 @@ TEST_F(NetDownloadTest, PicturesPastTheCapsOrMissingFail) {
   Settle();
   std::sort(results.begin(), results.end());
   EXPECT_EQ(results,
-            (std::vector<std::string>{"sprite /heavy.png none", "sprite /missing.png none",
-                                      "sprite /wide.png none", "texture /heavy.png none",
-                                      "texture /missing.png none", "texture /wide.png none"}));
+            (std::vector<std::string>{"sprite /bomb.png none", "sprite /heavy.png none",
+                                      "sprite /missing.png none", "sprite /notapicture.png none",
+                                      "sprite /wide.png none", "texture /bomb.png none",
+                                      "texture /heavy.png none", "texture /missing.png none",
+                                      "texture /notapicture.png none", "texture /wide.png none"}));
+  // Too wide, too large announced and no picture at all: all refused from the header alone.
+  EXPECT_EQ(decoder->calls, 0);
 }
 
 TEST_F(NetDownloadTest, VideoBytesWithinTheirCap) {

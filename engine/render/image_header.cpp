@@ -1,0 +1,96 @@
+#include "engine/render/image_header.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::uint32_t Byte(std::string_view b, std::size_t i) {
+  return static_cast<unsigned char>(b[i]);
+}
+std::uint32_t Be16(std::string_view b, std::size_t i) {
+  return Byte(b, i) << 8 | Byte(b, i + 1);
+}
+std::uint32_t Le16(std::string_view b, std::size_t i) {
+  return Byte(b, i) | Byte(b, i + 1) << 8;
+}
+std::uint32_t Be32(std::string_view b, std::size_t i) {
+  return Be16(b, i) << 16 | Be16(b, i + 2);
+}
+std::uint32_t Le32(std::string_view b, std::size_t i) {
+  return Le16(b, i) | Le16(b, i + 2) << 16;
+}
+std::uint32_t Le24(std::string_view b, std::size_t i) {
+  return Le16(b, i) | Byte(b, i + 2) << 16;
+}
+
+std::optional<ImageSize> Size(std::int64_t w, std::int64_t h) {
+  if (w <= 0 || h <= 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
+  return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+std::optional<ImageSize> Png(std::string_view b) {
+  if (b.size() < 24 || b.substr(12, 4) != "IHDR") return std::nullopt;
+  return Size(Be32(b, 16), Be32(b, 20));
+}
+
+std::optional<ImageSize> Jpeg(std::string_view b) {
+  // Walk the markers to the first start-of-frame.
+  std::size_t i = 2;
+  while (i + 4 <= b.size()) {
+    if (Byte(b, i) != 0xFF) return std::nullopt;
+    const std::uint32_t marker = Byte(b, i + 1);
+    if (marker == 0xFF) {
+      ++i;  // fill byte
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      i += 2;
+      continue;
+    }
+    const std::uint32_t length = Be16(b, i + 2);
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (i + 9 > b.size()) return std::nullopt;
+      return Size(Be16(b, i + 7), Be16(b, i + 5));
+    }
+    if (length < 2) return std::nullopt;
+    i += 2 + length;
+  }
+  return std::nullopt;
+}
+
+std::optional<ImageSize> Webp(std::string_view b) {
+  if (b.size() < 30) return std::nullopt;
+  const std::string_view chunk = b.substr(12, 4);
+  if (chunk == "VP8 ") return Size(Le16(b, 26) & 0x3FFF, Le16(b, 28) & 0x3FFF);
+  if (chunk == "VP8L") {
+    const std::uint32_t bits = Le32(b, 21);
+    return Size((bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1);
+  }
+  if (chunk == "VP8X") return Size(Le24(b, 24) + 1, Le24(b, 27) + 1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> ImageHeader::Peek(std::string_view b) {
+  if (b.size() >= 8 && b.substr(0, 8) == "\x89PNG\r\n\x1a\n") return Png(b);
+  if (b.size() >= 3 && Byte(b, 0) == 0xFF && Byte(b, 1) == 0xD8 && Byte(b, 2) == 0xFF) {
+    return Jpeg(b);
+  }
+  if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) {
+    return Size(Le16(b, 6), Le16(b, 8));
+  }
+  if (b.size() >= 26 && b.substr(0, 2) == "BM") {
+    const std::int64_t w = static_cast<std::int32_t>(Le32(b, 18));
+    const std::int64_t h = static_cast<std::int32_t>(Le32(b, 22));
+    return Size(w, std::llabs(h));  // a negative height stores rows top down
+  }
+  if (b.size() >= 12 && b.substr(0, 4) == "RIFF" && b.substr(8, 4) == "WEBP") return Webp(b);
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The pixel size an encoded picture declares, read from its header without decoding it, so that
+// a downloaded file can be refused before a decoder allocates what its header claims (a few
+// hundred bytes can announce a picture of gigabytes). Knows PNG, JPEG, GIF, BMP and WebP; an
+// unknown or truncated header gives an empty result.
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+
+class ImageHeader {
+ public:
+  [[nodiscard]] static std::optional<ImageSize> Peek(std::string_view bytes);
+};
+
+}  // namespace engine

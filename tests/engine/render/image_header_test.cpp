@@ -1,0 +1,59 @@
+// Picture sizes read from headers alone, for every format a download may come in, and the
+// truncated or foreign inputs that must give nothing.
+#include "engine/render/image_header.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (const int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+TEST(ImageHeaderTest, SizesOfEachFormat) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height;
+  };
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Bytes({0, 0, 0, 13}) + "IHDR" +
+                          Bytes({0, 0, 1, 0, 0, 0, 0, 200});
+  const std::string jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0,  // APP0, skipped
+                                  0xFF, 0xC0, 0, 11, 8, 0, 120, 0, 160, 3});
+  const std::string gif = "GIF89a" + Bytes({0x40, 0x01, 0xF0, 0x00});
+  std::string bmp = "BM" + std::string(16, '\0') + Bytes({10, 0, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF});
+  const std::string webp = "RIFF" + std::string(4, '\0') + "WEBPVP8X" + std::string(8, '\0') +
+                           Bytes({0x3F, 0x01, 0x00, 0xEF, 0x00, 0x00}) + std::string(4, '\0');
+  for (const Case& c :
+       {Case{"png", png, 256, 200}, Case{"jpeg", jpeg, 160, 120}, Case{"gif", gif, 320, 240},
+        Case{"bmp (top-down)", bmp, 10, 10}, Case{"webp", webp, 320, 240}}) {
+    const auto size = ImageHeader::Peek(c.bytes);
+    ASSERT_TRUE(size) << c.name;
+    EXPECT_EQ(size->width, c.width) << c.name;
+    EXPECT_EQ(size->height, c.height) << c.name;
+  }
+}
+
+TEST(ImageHeaderTest, RealFileAndInputsWithoutASize) {
+  std::ifstream in(KG_TEST_DATA_DIR "/render/quadrants.png", std::ios::binary);
+  std::ostringstream file;
+  file << in.rdbuf();
+  EXPECT_TRUE(ImageHeader::Peek(file.str()));
+
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Bytes({0, 0, 0, 13}) + "IHDR";
+  for (const std::string& bad :
+       {std::string(), std::string("<svg/>"), png, png + Bytes({0, 0, 0, 0, 0, 0, 0, 1}),
+        Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0, 200}), std::string("GIF89a")}) {
+    EXPECT_FALSE(ImageHeader::Peek(bad)) << bad.size();
+  }
+}
+
+}  // namespace
+}  // namespace engine
