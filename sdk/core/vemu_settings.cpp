@@ -7,9 +7,9 @@
 #include "engine/resources/resources.h"
 
 namespace Vemu {
-namespace {
 
-const nlohmann::json* FindComponent(const nlohmann::json& _template, std::string_view _type) {
+const nlohmann::json* VemuSettings::FindComponent(const nlohmann::json& _template,
+                                                  std::string_view _type) {
   const nlohmann::json* object = &_template;
   if (_template.is_object() && _template.contains("object")) object = &_template["object"];
   if (!object->is_object()) return nullptr;
@@ -20,6 +20,8 @@ const nlohmann::json* FindComponent(const nlohmann::json& _template, std::string
   }
   return nullptr;
 }
+
+namespace {
 
 void ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_isTesting = f.Bool("m_isTesting", s.m_isTesting);
@@ -72,18 +74,18 @@ std::optional<VemuSettings>& CurrentSlot() {
 
 VemuSettings VemuSettings::FromTemplate(const nlohmann::json& _template) {
   VemuSettings s;
-  if (const nlohmann::json* c = FindComponent(_template, "RodoZor")) {
+  if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "RodoZor")) {
     ReadRodoZor(engine::FieldReader(*c, nullptr, "RodoZor"), s);
   }
-  if (const nlohmann::json* c = FindComponent(_template, "VemuCenter")) {
+  if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "VemuCenter")) {
     ReadVemuCenter(engine::FieldReader(*c, nullptr, "VemuCenter"), s);
   }
-  if (const nlohmann::json* c = FindComponent(_template, "AdUnitsAndroid")) {
+  if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "AdUnitsAndroid")) {
     auto units = std::make_shared<AdUnitsAndroid>();
     units->Load(engine::FieldReader(*c, nullptr, "AdUnitsAndroid"));
     s.m_adUnitsAndroid = std::move(units);
   }
-  if (const nlohmann::json* c = FindComponent(_template, "AdUnitsDummyAndroid")) {
+  if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "AdUnitsDummyAndroid")) {
     auto units = std::make_shared<AdUnitsDummyAndroid>();
     units->Load(engine::FieldReader(*c, nullptr, "AdUnitsDummyAndroid"));
     s.m_adUnitsDummyAndroid = std::move(units);

@@ -70,6 +70,9 @@ struct VemuSettings {
       std::make_shared<AdUnitsDummyAndroid>();
 
   // Reads a template document ({"object": {"components": [{"type": "RodoZor", ...}, ...]}}).
+  // The fields of the template's component of that type ("VemuCenter"); none when absent.
+  [[nodiscard]] static const nlohmann::json* FindComponent(const nlohmann::json& _template,
+                                                           std::string_view _type);
   [[nodiscard]] static VemuSettings FromTemplate(const nlohmann::json& _template);
   // The template at a resource path; empty (one log line) when missing or malformed.
   [[nodiscard]] static std::optional<VemuSettings> LoadTemplate(

@@ -7,21 +7,10 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/config.h"
+#include "sdk/core/vemu_settings.h"
 
 namespace Vemu {
 namespace {
-
-const nlohmann::json* FindComponent(const nlohmann::json& _template, std::string_view _type) {
-  const nlohmann::json* object = &_template;
-  if (_template.is_object() && _template.contains("object")) object = &_template["object"];
-  if (!object->is_object()) return nullptr;
-  const auto components = object->find("components");
-  if (components == object->end() || !components->is_array()) return nullptr;
-  for (const nlohmann::json& c : *components) {
-    if (c.is_object() && c.value("type", std::string()) == _type) return &c;
-  }
-  return nullptr;
-}
 
 // A positive size; anything else keeps the current value.
 void ReadSize(std::optional<double> _value, std::size_t& _field) {
@@ -62,7 +51,7 @@ void ReadAll(NetSettings& s, const Get& getString, const auto& getNumber) {
 
 NetSettings NetSettings::FromTemplate(const nlohmann::json& _template) {
   NetSettings s;
-  if (const nlohmann::json* c = FindComponent(_template, "VemuCenter")) {
+  if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "VemuCenter")) {
     const nlohmann::json& fields = *c;
     const auto getString = [&fields](const char* _name) -> std::optional<std::string> {
       const auto it = fields.find(_name);
