@@ -3,9 +3,17 @@
 // not fit a float (1e300): converting those is undefined behaviour, so they read as malformed.
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 
 namespace engine::anim_json {
 
@@ -25,6 +33,28 @@ namespace engine::anim_json {
   const auto it = j.find(key);
   if (it == j.end()) return fallback;
   return Float(*it);
+}
+
+// A JSON resource read once per process and shared: clips and controllers. `what` names the kind
+// for the log line; `make` builds the object from the file's text (nullptr when malformed, logged
+// by it). A missing file is logged here.
+template <class T>
+[[nodiscard]] std::shared_ptr<const T> LoadCached(
+    std::string_view path, const char* what,
+    const std::function<std::shared_ptr<const T>(const std::string& text)>& make) {
+  static std::map<std::string, std::shared_ptr<const T>, std::less<>> cache;
+  const auto file = Resources::Find(path, {".json"});
+  if (!file) {
+    Log::Error("anim", "no %s '%.*s'", what, static_cast<int>(path.size()), path.data());
+    return nullptr;
+  }
+  const std::string key = file->string();
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  const auto text = Resources::ReadText(path, {".json"});
+  if (!text) return nullptr;
+  auto made = make(*text);
+  if (made) cache.emplace(key, made);
+  return made;
 }
 
 }  // namespace engine::anim_json

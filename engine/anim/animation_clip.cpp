@@ -68,11 +68,6 @@ std::vector<AnimationClip::StepKey> StepKeys(const nlohmann::json& keys, Propert
   return out;
 }
 
-std::map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
-  return cache;
-}
-
 // Reports once per process that a track of a shared clip finds no target.
 void ReportMissingTarget(const AnimationClip& clip, const std::string& path,
                          const AnimatedProperty& property) {
@@ -230,29 +225,18 @@ std::optional<AnimationClip> AnimationClip::Parse(const nlohmann::json& json, st
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path) {
-  const auto file = Resources::Find(path, {".json"});
-  if (!file) {
-    Log::Error("anim", "no clip '%.*s'", static_cast<int>(path.size()), path.data());
-    return nullptr;
-  }
-  auto& cache = Cache();
-  const std::string key = file->string();
-  if (const auto it = cache.find(key); it != cache.end()) return it->second;
-
-  const auto text = Resources::ReadText(path, {".json"});
-  if (!text) return nullptr;
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("anim", "clip '%.*s': %s", static_cast<int>(path.size()), path.data(), e.what());
-    return nullptr;
-  }
-  auto clip = Parse(json, std::string(path));
-  if (!clip) return nullptr;
-  auto shared = std::make_shared<const AnimationClip>(std::move(*clip));
-  cache.emplace(key, shared);
-  return shared;
+  return anim_json::LoadCached<AnimationClip>(
+      path, "clip", [path](const std::string& text) -> std::shared_ptr<const AnimationClip> {
+        const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded()) {
+          Log::Error("anim", "clip '%.*s' is not valid JSON", static_cast<int>(path.size()),
+                     path.data());
+          return nullptr;
+        }
+        auto clip = Parse(json, std::string(path));
+        if (!clip) return nullptr;
+        return std::make_shared<const AnimationClip>(std::move(*clip));
+      });
 }
 
 }  // namespace engine

@@ -34,11 +34,6 @@ std::optional<bool> BoolMember(const Json& j, const char* key, bool fallback) {
   return it->get<bool>();
 }
 
-std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-  return cache;
-}
-
 }  // namespace
 
 int AnimatorNameHash(std::string_view name) {
@@ -312,19 +307,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromText(std::stri
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
-  const auto file = Resources::Find(path, {".json"});
-  if (!file) {
-    Log::Error("anim", "no animator controller '%.*s'", static_cast<int>(path.size()), path.data());
-    return nullptr;
-  }
-  auto& cache = Cache();
-  const std::string key = file->string();
-  if (const auto it = cache.find(key); it != cache.end()) return it->second;
-  const auto text = Resources::ReadText(path, {".json"});
-  if (!text) return nullptr;
-  auto controller = FromText(*text, std::string(path));
-  if (controller) cache.emplace(key, controller);
-  return controller;
+  return anim_json::LoadCached<AnimatorController>(
+      path, "animator controller",
+      [path](const std::string& text) { return FromText(text, std::string(path)); });
 }
 
 }  // namespace engine

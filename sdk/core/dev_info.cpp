@@ -33,6 +33,11 @@ DevInfo::DevInfo(std::string_view _packageName, EStoreType _eStoreType) {
   m_storeType = std::to_string(static_cast<int>(_eStoreType));
 }
 
+const IDevInfo& DevInfo::Unknown() {
+  static const DevInfo unknown("", static_cast<EStoreType>(0));
+  return unknown;
+}
+
 void DevInfo::Create(std::string_view _packageName, EStoreType _eStoreType) {
   if (mi_this != nullptr) return;
   mi_this = new DevInfo(_packageName, _eStoreType);  // lives for the process (or until Destroy)

@@ -40,6 +40,9 @@ class DevInfo final : public DevInfoBase, public IDevInfo, public IDevInfoW {
   static void Create(std::string_view _packageName, EStoreType _eStoreType);
   [[nodiscard]] static IDevInfo* _this() { return mi_this; }
   [[nodiscard]] static IDevInfoW* _thisW() { return mi_this; }
+  // The values of a record before the SDK has made one (store type 0, nothing known of the
+  // client), so that requests sent that early still carry every field the servers expect.
+  [[nodiscard]] static const IDevInfo& Unknown();
   // Forgets the record (tests).
   static void Destroy();
 

@@ -17,32 +17,6 @@
 namespace Vemu {
 namespace {
 
-// The values of a device record before the SDK has made one (requests sent that early still
-// carry every field the servers expect).
-class UnknownDevInfo final : public DevInfoBase, public IDevInfo {
- public:
-  [[nodiscard]] std::string PACKAGE_NAME() const override { return m_packageName; }
-  [[nodiscard]] std::string STORE_TYPE() const override { return m_storeType; }
-  [[nodiscard]] std::string GENDER() const override { return m_gender; }
-  [[nodiscard]] int YOB() const override { return m_yob; }
-  [[nodiscard]] int CLIENT_TYPE() const override { return m_clientType; }
-  [[nodiscard]] std::string CLIENT_ID() const override { return m_clientId; }
-  [[nodiscard]] std::string OPERATING_SYSTEM_VERSION() const override {
-    return m_operating_system_version;
-  }
-  [[nodiscard]] std::string MAKE() const override { return DevInfo::GetSystem().make; }
-  [[nodiscard]] std::string MODEL() const override { return DevInfo::GetSystem().model; }
-  [[nodiscard]] std::string BUNDLE_CODE() const override { return m_bundle_code; }
-  [[nodiscard]] std::string DEVICE_LANGUAGE() const override {
-    return DevInfo::LanguageCode(DevInfo::GetSystem().systemLanguage);
-  }
-  [[nodiscard]] int SCREEN_ORIENTATION() const override {
-    return DevInfo::GetSystem().screenOrientation;
-  }
-  [[nodiscard]] int SCREEN_HEIGHT() const override { return DevInfo::GetSystem().screenHeight; }
-  [[nodiscard]] int SCREEN_WIDTH() const override { return DevInfo::GetSystem().screenWidth; }
-};
-
 bool IsGzipCommand(Commands::E _command) {
   return _command == Commands::_QURATOR_INIT || _command == Commands::_QURATOR_SCENARIO_GET;
 }
@@ -75,9 +49,8 @@ NetBase::~NetBase() {
 }
 
 const IDevInfo& NetBase::Device() {
-  static const UnknownDevInfo unknown;
   const IDevInfo* device = DevInfo::_this();
-  return device != nullptr ? *device : unknown;
+  return device != nullptr ? *device : DevInfo::Unknown();
 }
 
 engine::RoutineHandle NetBase::StartRoutine(engine::Routine _routine, std::string_view _name) {
