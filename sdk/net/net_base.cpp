@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/net/gzip.h"
-#include "sdk/ads/i_rodo_zor.h"
+#include "sdk/core/i_rodo_zor.h"
 #include "sdk/core/dev_info.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/net_request.h"

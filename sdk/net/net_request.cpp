@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "sdk/ads/i_rodo_zor.h"
+#include "sdk/core/i_rodo_zor.h"
 #include "sdk/ads/i_rodo_zor_get.h"
 #include "sdk/core/dev_info.h"
 #include "sdk/net/keys.h"

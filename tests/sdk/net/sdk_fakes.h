@@ -10,12 +10,12 @@
 
 #include "sdk/ads/i_ad_unit_loader.h"
 #include "sdk/ads/i_loader_ad_unit.h"
-#include "sdk/ads/i_rodo_zor.h"
 #include "sdk/ads/i_rodo_zor_get.h"
 #include "sdk/ads/i_scenario.h"
 #include "sdk/ads/i_scenario_banner.h"
 #include "sdk/ads/i_view_ad_units.h"
 #include "sdk/core/i_dev_info.h"
+#include "sdk/core/i_rodo_zor.h"
 #include "sdk/core/i_vsdk.h"
 #include "sdk/net/i_net_request.h"
 #include "sdk/net/net_request.h"
@@ -75,6 +75,11 @@ class FakeRodoZor final : public IRodoZor, public IRodoZorGet {
   FakeRodoZor() {
     IRodoZor::Set_this(this);
     IRodoZorGet::Set_thisGet(this);
+  }
+  void BannerShow() override {}
+  void InterstitialShow(DL_OnBeforeShowing /*unused*/,
+                        DL_OnInterstitialClosed _onInterstitialClosed) override {
+    if (_onInterstitialClosed) _onInterstitialClosed(0);
   }
   ~FakeRodoZor() override {
     IRodoZor::Set_this(nullptr);

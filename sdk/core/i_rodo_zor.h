@@ -1,8 +1,13 @@
 #pragma once
-// The ads facade as the SDK's services see it: its identity at the SDK's servers, the store, the
-// audience settings that the server's configuration may change. (The game's ad operations belong
-// here too; they come with the facade itself.) The facade sets the process-wide slot when it
-// initialises; until then _this() is null.
+// The ads facade: the operations the game calls (the banner once its scene has faded in, an
+// interstitial at every change of level) and, for the SDK's own services, its identity at the
+// SDK's servers, the store and the audience settings that the server's configuration may change.
+// The facade sets the process-wide slot when it initialises; until then _this() is null.
+//
+// InterstitialShow calls _onInterstitialClosed exactly once per call, also when no ad is ready or
+// interstitials are not in use (then with no before-showing call); when an ad is shown,
+// _onInterstitialBeforeShowing is called with true before it covers the screen and with false
+// after it has gone, both before the closed callback.
 //
 // The account id and the token are secrets: callers put them only into request addresses, never
 // into a log line.
@@ -12,6 +17,7 @@
 
 #include "sdk/core/e_content_rating.h"
 #include "sdk/core/e_store_type.h"
+#include "sdk/core/vemu_callbacks.h"
 
 namespace Vemu {
 
@@ -21,6 +27,11 @@ class IRodoZor {
   IRodoZor(const IRodoZor&) = delete;
   IRodoZor& operator=(const IRodoZor&) = delete;
   virtual ~IRodoZor() = default;
+
+  // The banner appears if banners are in use.
+  virtual void BannerShow() = 0;
+  virtual void InterstitialShow(DL_OnBeforeShowing _onInterstitialBeforeShowing,
+                                DL_OnInterstitialClosed _onInterstitialClosed) = 0;
 
   [[nodiscard]] virtual std::string _rodoZorAccountId() const = 0;
   [[nodiscard]] virtual std::string _rodoZorToken() const = 0;
