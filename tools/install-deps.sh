@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with, only those that are missing.
 # Safe to run again: with everything present it returns at once.
+#   --sound-tools   also the tools for regenerating the sounds (tools/gen_sounds/regenerate.sh);
+#                   a build never needs them, the sounds are committed
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-comfortaa
   xvfb xauth
 )
+sound_tools=(espeak-ng sox libsox-fmt-base)
+if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do
