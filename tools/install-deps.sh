@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-comfortaa
   xvfb xauth
+  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
 )
 sound_tools=(espeak-ng sox libsox-fmt-base)
 if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi
