@@ -326,7 +326,7 @@ Buffer Whistle() {
     const double t = static_cast<double>(i) / R;
     phase += kTau * (1760 + 60 * std::sin(kTau * 26 * t)) / R;
     const double trill = 0.7 + 0.3 * std::sin(kTau * 26 * t);
-    const double s = 0.8 * std::sin(phase) * trill + 0.25 * air.Run(random.Noise());
+    const double s = 0.8 * std::sin(phase) * trill + 0.1 * air.Run(random.Noise());
     out[i] = static_cast<float>(s * Attack(t, 0.03) * FadeOut(t, 0.7, 0.15));
   }
   return out;
