@@ -157,7 +157,7 @@ def _bush():
 
 
 # Bus canvas 420 x 260, origin (the road under the bus centre) at (210, 260), facing left.
-BUS_DOOR = (62, 134, 84, 216)  # x0, x1, top, bottom of the door opening
+BUS_DOOR = (136, 200, 84, 216)  # x0, x1, top, bottom of the door opening
 WHEELS = (86, 334)
 WHEEL_Y = 226
 
@@ -168,7 +168,7 @@ def _bus_body():
     windows = "".join(
         f'<rect x="{x}" y="52" width="54" height="66" rx="12" fill="{GLASS}"/>'
         f'<path d="M{x + 12} 104 L{x + 34} 64" stroke="{WHITE}" stroke-width="7" '
-        f'stroke-linecap="round" opacity="0.7"/>' for x in (150, 214, 278, 342))
+        f'stroke-linecap="round" opacity="0.7"/>' for x in (66, 214, 276, 338))
     body = (f'<path d="M24 236 Q6 236 6 214 V118 Q6 64 40 34 Q56 20 82 20 H384 Q412 20 412 48 '
             f'V214 Q412 236 390 236 Z" fill="{SUN}"/>'
             f'<path d="M80 28 H380 Q404 28 404 48" stroke="{SUN_LIGHT}" stroke-width="8" fill="none" '
@@ -192,15 +192,15 @@ def _bus_body():
 
 
 def _bus_door():
-    w, h = 72, 132
+    w, h = 64, 132
     body = (f'<rect x="0" y="0" width="{w}" height="{h}" rx="8" fill="{ORANGE}"/>'
-            f'<rect x="7" y="8" width="25" height="84" rx="6" fill="{GLASS}"/>'
-            f'<rect x="40" y="8" width="25" height="84" rx="6" fill="{GLASS}"/>'
-            f'<path d="M36 4 V128" stroke="{ORANGE_DARK}" stroke-width="4"/>'
-            f'<path d="M13 80 L24 22 M46 80 L57 22" stroke="{WHITE}" stroke-width="5" '
+            f'<rect x="6" y="8" width="22" height="84" rx="6" fill="{GLASS}"/>'
+            f'<rect x="36" y="8" width="22" height="84" rx="6" fill="{GLASS}"/>'
+            f'<path d="M32 4 V128" stroke="{ORANGE_DARK}" stroke-width="4"/>'
+            f'<path d="M12 80 L22 22 M42 80 L52 22" stroke="{WHITE}" stroke-width="5" '
             f'stroke-linecap="round" opacity="0.7"/>'
-            f'<rect x="12" y="104" width="48" height="8" rx="4" fill="{ORANGE_DARK}"/>')
-    return Sprite("BusRide/bus_door", 0.36, 0.66, body, BOTTOM, "the bus's closed door")
+            f'<rect x="10" y="104" width="44" height="8" rx="4" fill="{ORANGE_DARK}"/>')
+    return Sprite("BusRide/bus_door", 0.32, 0.66, body, BOTTOM, "the bus's closed door")
 
 
 def _bus_wheel():

@@ -4,6 +4,8 @@ Each preview is one SVG of the game camera's full width (7.2 x 3 world units), t
 by world position, pivot and scale as a scene would place them, back to front.
 """
 import os
+import random
+import re
 
 from common import Sprite
 
@@ -14,7 +16,7 @@ KG = (-0.9, -0.72)
 def _bus(x, door=True):
     out = [("BusRide/bus_shadow", x, BUS_Y + 0.02), ("BusRide/bus_body", x, BUS_Y)]
     if door:
-        out.append(("BusRide/bus_door", x - 0.56, BUS_Y + 0.22))
+        out.append(("BusRide/bus_door", x - 0.21, BUS_Y + 0.22))
     out += [("BusRide/bus_wheel", x - 0.62, BUS_Y + 0.17), ("BusRide/bus_wheel", x + 0.62, BUS_Y + 0.17),
             ("BusRide/smoke_puff", x + 1.16, BUS_Y + 0.18), ("BusRide/smoke_puff", x + 1.3, BUS_Y + 0.3, 0.7)]
     return out
@@ -36,7 +38,7 @@ def _busride():
             ("BusRide/fence", 1.2, -0.72), ("BusRide/fence", 2.8, -0.72),
             ("BusRide/kindergarten", KG[0], KG[1]), ("BusRide/door_open", KG[0] - 0.6, KG[1] + 0.03),
             ("BusRide/bush", 0.75, -0.72), ("BusRide/bush", -2.6, -0.72),
-            ("BusRide/street", 0, -1.5), *_bus(0.2),
+            ("BusRide/street", 0, -1.5), *_bus(0.2), *_bus(-2.9, False),
             ("UI/button_quit", -1.7, 1.2), ("UI/button_settings", 1.7, 1.2),
             ("UI/button_sound_on", 1.1, 1.2), ("UI/button_play", 1.2, -0.1)]
 
@@ -87,6 +89,29 @@ def _sheets(sprites):
     return pages
 
 
+def _drawings():
+    """Each character's three drawings, tinted as the game tints them, on their sheets."""
+    import drawings
+    rng = random.Random(3)
+    out = [("#ground", 0, 0)]
+    for row, designs in enumerate(drawings.BY_CHARACTER):
+        for col, name in enumerate(designs):
+            x, y = -3.0 + col * 1.1 + (row % 2) * 3.6, 1.0 - (row // 2) * 1.0
+            tint = (rng.random(), rng.random(), rng.random())
+            out.append(("GameRoom/Drawings/sheet", x, y, 2.0))
+            for j in range(3):
+                out.append((f"GameRoom/Drawings/{name}_{j}", x, y, 2.0, tint))
+    return out
+
+
+def _tinted(body, tint):
+    def mul(m):
+        v = int(m.group(1), 16)
+        rgb = [(v >> 16) & 255, (v >> 8) & 255, v & 255]
+        return "#" + "".join(f"{round(c * t):02X}" for c, t in zip(rgb, tint))
+    return re.sub(r"#([0-9A-Fa-f]{6})", mul, body)
+
+
 def _compose(items, sprites):
     parts = []
     for item in items:
@@ -99,16 +124,16 @@ def _compose(items, sprites):
         s: Sprite = sprites[path]
         tx, ty = (x + 3.6) * 200, (1.5 - y) * 200
         px, py = s.pivot[0] * s.px_w, (1 - s.pivot[1]) * s.px_h
-        tint = ' opacity="1"'
+        body = _tinted(s.body, item[4]) if len(item) > 4 else s.body
         parts.append(f'<g transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
-                     f'translate({-px:.1f} {-py:.1f})"{tint}>{s.body}</g>')
+                     f'translate({-px:.1f} {-py:.1f})">{body}</g>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1440" height="600" '
             'viewBox="0 0 1440 600">' + "".join(parts) + "</svg>\n")
 
 
 def write(directory, sprites):
     os.makedirs(directory, exist_ok=True)
-    scenes = [("busride", _busride()), ("gameroom", _gameroom())]
+    scenes = [("busride", _busride()), ("gameroom", _gameroom()), ("drawings", _drawings())]
     scenes += [(f"sheet{i}", page) for i, page in enumerate(_sheets(sprites))]
     for name, items in scenes:
         with open(os.path.join(directory, name + ".svg"), "w", encoding="utf-8") as out:

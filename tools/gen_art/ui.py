@@ -101,32 +101,35 @@ def _stars():
 
 
 def _hand(pressing):
-    """The hint hand: index finger up-left, fingertip at (10, 12), pivot 60 px right and down."""
+    """The hint hand: index finger up-left, fingertip at (10, 12), pivot 60 px right and down.
+
+    Pressing, the finger looks shorter (pushed into the screen): the palm comes closer to the
+    fingertip, which stays where it is.
+    """
     skin, line = SKIN, DARK
-    finger = ("M17 19 L48 58", 19)
-    palm = '<ellipse cx="66" cy="76" rx="26" ry="23" transform="rotate(-35 66 76)"/>'
-    knuckles = [(45, 81, 10), (51, 93, 10), (61, 101, 9)]
+    k = 7 if pressing else 0
+    move = f' transform="translate({-k} {-k})"' if k else ""
+    finger = (f"M17 19 L{48 - k} {58 - k}", 19)
     thumb = ("M80 60 L66 48", 14)
+    palm = ('<ellipse cx="66" cy="76" rx="26" ry="23" transform="rotate(-35 66 76)"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>'
+                      for x, y, r in ((45, 81, 10), (51, 93, 10), (61, 101, 9))))
     sleeve = '<rect x="70" y="88" width="40" height="26" rx="9" transform="rotate(-40 90 101)"/>'
 
     def shapes(grow, color):
-        out = [f'<g fill="{color}" stroke="{color}" stroke-width="{grow * 2}" stroke-linejoin="round">',
-               palm]
-        out += [f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in knuckles]
-        out.append("</g>")
-        for d, w in (finger, thumb):
-            out.append(f'<path d="{d}" stroke="{color}" stroke-width="{w + grow * 2}" '
-                       f'stroke-linecap="round"/>')
-        return "".join(out)
+        tip_r = 11.5 if pressing else 9.5
+        return (f'<g{move}><g fill="{color}" stroke="{color}" stroke-width="{grow * 2}" '
+                f'stroke-linejoin="round">{palm}</g>'
+                f'<path d="{thumb[0]}" stroke="{color}" stroke-width="{thumb[1] + grow * 2}" '
+                f'stroke-linecap="round"/></g>'
+                f'<path d="{finger[0]}" stroke="{color}" stroke-width="{finger[1] + grow * 2}" '
+                f'stroke-linecap="round"/>'
+                f'<circle cx="17" cy="19" r="{tip_r + grow}" fill="{color}"/>')
 
-    hand = (shapes(3, line) + shapes(0, skin)
+    return (shapes(3, line) + shapes(0, skin)
             + f'<ellipse cx="18" cy="20" rx="5" ry="3.5" fill="{W}" opacity="0.7" '
               f'transform="rotate(50 18 20)"/>'
-            + f'<g fill="{BLUE}" stroke="{line}" stroke-width="3">{sleeve}</g>')
-    if pressing:
-        # The whole hand a little smaller about the fingertip: pushed towards the screen.
-        hand = f'<g transform="translate(10 12) scale(0.9) translate(-10 -12)">{hand}</g>'
-    return hand
+            + f'<g fill="{BLUE}" stroke="{line}" stroke-width="3"{move}>{sleeve}</g>')
 
 
 def _hint():
