@@ -146,18 +146,21 @@ def _hint():
 
 def _particles():
     out = []
-    for name, color in ACCENTS.items():
-        out.append(Sprite(f"UI/Particles/confetti_{name}", 0.08, 0.05,
-                          f'<rect x="1" y="1" width="14" height="8" rx="3" fill="{color}"/>',
+    # The engine draws every particle as a square, so each particle picture is square too.
+    for name, color in (*ACCENTS.items(), ("white", W)):
+        out.append(Sprite(f"UI/Particles/confetti_{name}", 0.08, 0.08,
+                          f'<rect x="1" y="4" width="14" height="8" rx="3" fill="{color}"/>',
                           shows=f"a {name} confetti strip"))
-    for name in ("yellow", "orange", "pink"):
+    for name, color in (("yellow", SUN), ("orange", ORANGE), ("pink", PINK), ("white", W)):
         out.append(Sprite(f"UI/Particles/star_{name}", 0.12, 0.12,
-                          star(12, 12.8, 10.5, ACCENTS[name], round_px=3),
+                          star(12, 12.8, 10.5, color, round_px=3),
                           shows=f"a small {name} star"))
     out.append(Sprite("UI/Particles/heart_red", 0.12, 0.12,
                       f'<path d="{heart_path(12, 12.5, 21)}" fill="{RED}"/>', shows="a small red heart"))
     out.append(Sprite("UI/Particles/heart_pink", 0.12, 0.12,
                       f'<path d="{heart_path(12, 12.5, 21)}" fill="{PINK}"/>', shows="a small pink heart"))
+    out.append(Sprite("UI/Particles/heart_white", 0.12, 0.12,
+                      f'<path d="{heart_path(12, 12.5, 21)}" fill="{W}"/>', shows="a small white heart"))
     out.append(Sprite("UI/Particles/sparkle_white", 0.1, 0.1,
                       f'<path d="{twinkle_path(10, 10, 9.5)}" fill="{W}"/>', shows="a white twinkle"))
     out.append(Sprite("UI/Particles/puff_white", 0.12, 0.12,
