@@ -40,6 +40,20 @@ def write(sprites):
             os.remove(sidecar)
 
 
+def remove_stale(sprites):
+    """Deletes pictures and sidecars that the script no longer makes (the children's are not its)."""
+    made = {os.path.join(ROOT, *s.path.split("/")) for s in sprites}
+    for folder, _, files in os.walk(ROOT):
+        if os.path.relpath(folder, ROOT).split(os.sep)[0] == "Players":
+            continue
+        for name in files:
+            for ext in (".sprite.json", ".svg"):
+                if name.endswith(ext) and os.path.join(folder, name[:-len(ext)]) not in made:
+                    os.remove(os.path.join(folder, name))
+                    print(f"gen_art: removed {os.path.join(folder, name)}")
+                    break
+
+
 def main(argv):
     if not os.path.isdir(ROOT):
         print("gen_art: run from the repository root", file=sys.stderr)
@@ -50,6 +64,7 @@ def main(argv):
         print("gen_art: a path is written twice", file=sys.stderr)
         return 1
     write(sprites)
+    remove_stale(sprites)
     if "--preview" in argv:
         import preview
         preview.write(argv[argv.index("--preview") + 1], {s.path: s for s in sprites})
