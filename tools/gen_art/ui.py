@@ -78,7 +78,7 @@ def _progress():
              f'<path d="M40 9 H440" stroke="{WOOD_LIGHT}" stroke-width="4" stroke-linecap="round"/>')
     badge = (f'<circle cx="44" cy="44" r="41" fill="{WOOD}"/>'
              f'<circle cx="44" cy="44" r="32" fill="{CREAM}"/>'
-             + star(44, 46, 22, SUN) + f'<circle cx="37" cy="39" r="4" fill="{W}" opacity="0.7"/>')
+             + star(44, 46, 22, SUN))
     return [
         Sprite("UI/progress_back", 2.4, 0.36, back, shows="the bar's cream track"),
         Sprite("UI/progress_fill", 0.11, 0.2, fill, (0.0, 0.5), "a twentieth of the golden fill"),
