@@ -1,0 +1,72 @@
+// The six children of the game side by side in the game camera's frame (orthographic, 3 units
+// high), drawn offscreen and saved as a PNG: a look at their art and at any state of their
+// animation sets at any moment.
+// Usage: example_players [out.png] [state] [seconds] [controller]
+//   state       a state of the animation set to play ("Idle" when absent)
+//   seconds     how long to play it before the picture is taken (0)
+//   controller  the animation set ("Game/Players/Controllers/Player")
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/anim/anim_components.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_components.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/platform/sdl/sdl_image_writer.h"
+#include "engine/platform/sdl/sdl_render_device.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/scene_loader.h"
+
+int main(int argc, char** argv) {
+  using namespace engine;
+  const std::string out = argc > 1 ? argv[1] : "players.png";
+  const std::string state = argc > 2 ? argv[2] : "Idle";
+  const float seconds = argc > 3 ? std::strtof(argv[3], nullptr) : 0.0f;
+  const std::string controller = argc > 4 ? argv[4] : "Game/Players/Controllers/Player";
+
+  ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
+  RegisterRenderComponents();
+  RegisterAnimComponents();
+  RegisterPhysicsComponents();
+  const auto device = sdl::SdlRenderDevice::CreateOffscreen(1280, 720);
+  if (!device) return 1;
+
+  World world;
+  world.SetFixedDeltaTime(1.0f / 60.0f);
+  GameObject& cameraObject = world.CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<Camera>();
+  camera.SetOrthographicSize(1.5f);
+  camera.SetBackgroundColor(*Color::Parse("#FFE3B3"));
+
+  // A strip of floor under their feet.
+  Animator* animators[6] = {};
+  for (int i = 0; i < 6; ++i) {
+    const std::string path = "Game/Players/Player" + std::to_string(i);
+    GameObject* child = SceneLoader::Instantiate(path);
+    if (child == nullptr) {
+      std::fprintf(stderr, "cannot build %s\n", path.c_str());
+      return 1;
+    }
+    child->GetTransform().SetPosition({-2.2f + 0.88f * static_cast<float>(i), -0.55f, 0});
+    animators[i] = child->GetComponent<Animator>();
+    if (animators[i] == nullptr || !animators[i]->LoadController(controller)) return 1;
+  }
+  world.Step();
+  for (Animator* animator : animators) animator->Play(state);
+  for (float t = 0; t < seconds; t += 1.0f / 60.0f) world.Step();
+
+  RenderSystem renderer(*device);
+  renderer.Render(world);
+  const bool saved = sdl::SavePng(device->ReadPixels(), out);
+  device->Present();
+  return saved ? 0 : 1;
+}
