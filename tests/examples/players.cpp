@@ -2,13 +2,16 @@
 // high), drawn offscreen and saved as a PNG: a look at their art and at any state of their
 // animation sets at any moment.
 // Usage: example_players [out.png] [state] [seconds] [controller]
-//   state       a state of the animation set to play ("Idle" when absent)
+//   state       a state of the animation set to play ("Idle" when absent); a list separated by
+//               commas gives each child its own, in turn
 //   seconds     how long to play it before the picture is taken (0)
 //   controller  the animation set ("Game/Players/Controllers/Player")
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/animator.h"
@@ -47,7 +50,6 @@ int main(int argc, char** argv) {
   camera.SetOrthographicSize(1.5f);
   camera.SetBackgroundColor(*Color::Parse("#FFE3B3"));
 
-  // A strip of floor under their feet.
   Animator* animators[6] = {};
   for (int i = 0; i < 6; ++i) {
     const std::string path = "Game/Players/Player" + std::to_string(i);
@@ -61,7 +63,13 @@ int main(int argc, char** argv) {
     if (animators[i] == nullptr || !animators[i]->LoadController(controller)) return 1;
   }
   world.Step();
-  for (Animator* animator : animators) animator->Play(state);
+  std::vector<std::string> states;
+  for (std::size_t from = 0; from <= state.size();) {
+    const std::size_t comma = std::min(state.find(',', from), state.size());
+    states.push_back(state.substr(from, comma - from));
+    from = comma + 1;
+  }
+  for (std::size_t i = 0; i < 6; ++i) animators[i]->Play(states[i % states.size()]);
   for (float t = 0; t < seconds; t += 1.0f / 60.0f) world.Step();
 
   RenderSystem renderer(*device);

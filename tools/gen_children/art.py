@@ -149,7 +149,7 @@ def _both_eyes(one):
 
 def eyes(kind):
     if kind == "open":
-        body = _both_eyes(lambda cx: f'''<ellipse cx="{cx}" cy="14" rx="7" ry="9" fill="{INK}"/>
+        body = _both_eyes(lambda cx: f'''<ellipse cx="{cx}" cy="14" rx="7.6" ry="9.6" fill="{INK}"/>
 <circle cx="{cx - 2.2}" cy="10.5" r="3" fill="{WHITE}"/><circle cx="{cx + 2.6}" cy="17" r="1.4" fill="{WHITE}"/>''')
     elif kind == "blink":
         body = _both_eyes(lambda cx: f'''<path d="M{cx - 7} 14 Q{cx} 10 {cx + 7} 14 Q{cx + 6} 21 {cx} 21 Q{cx - 6} 21 {cx - 7} 14 Z" fill="{INK}"/>

@@ -34,6 +34,19 @@ MOUTHS = ["smile", "open", "eat", "o", "sad", "yawn"]
 PROPS = ["book", "paper", "leaf", "crayon", "wand"]
 
 
+def dump(value, indent=0):
+    """JSON with anything short enough on one line, the rest one entry per line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= 100 or not isinstance(value, (list, dict)):
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, list):
+        items = [pad + dump(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + dump(v, indent + 1) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
 class Writer:
     def __init__(self, root):
         self.root = root
@@ -47,7 +60,7 @@ class Writer:
         self.count += 1
 
     def json(self, path, data):
-        self.text(path, json.dumps(data, indent=1) + "\n")
+        self.text(path, dump(data) + "\n")
 
     def part(self, sprite, part):
         """An SVG and its sidecar with the pivot."""
@@ -82,7 +95,8 @@ def template(index):
         hand_props = []
         if side == "Left":
             hand_props = [sprite_object("Crayon", props + "crayon", [0.012, -0.09, -0.0003], False),
-                          sprite_object("Wand", props + "wand", [0.0, -0.09, -0.0003], False)]
+                          dict(sprite_object("Wand", props + "wand", [0.0, -0.09, -0.003], False),
+                               rotation=-120)]
         else:
             hand_props = [sprite_object("Leaf", props + "leaf", [0.0, -0.09, -0.0003], False)]
         lower = sprite_object(f"Arm{side}Lower", own + "arm_lower", [0, -0.105, -0.0003],
