@@ -6,12 +6,12 @@
 //               commas gives each child its own, in turn
 //   seconds     how long to play it before the picture is taken (0)
 //   controller  the animation set ("Game/Players/Controllers/Player")
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/animator.h"
