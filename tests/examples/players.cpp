@@ -1,11 +1,12 @@
 // The six children of the game side by side in the game camera's frame (orthographic, 3 units
 // high), drawn offscreen and saved as a PNG: a look at their art and at any state of their
 // animation sets at any moment.
-// Usage: example_players [out.png] [state] [seconds] [controller]
+// Usage: example_players [out.png] [state] [seconds] [controller] [shown part]
 //   state       a state of the animation set to play ("Idle" when absent); a list separated by
 //               commas gives each child its own, in turn
 //   seconds     how long to play it before the picture is taken (0)
 //   controller  the animation set ("Game/Players/Controllers/Player")
+//   shown part  a part to switch on in every child, such as "Body/Torso/Backpack1"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   const std::string state = argc > 2 ? argv[2] : "Idle";
   const float seconds = argc > 3 ? std::strtof(argv[3], nullptr) : 0.0f;
   const std::string controller = argc > 4 ? argv[4] : "Game/Players/Controllers/Player";
+  const std::string shown = argc > 5 ? argv[5] : "";
 
   ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   RegisterRenderComponents();
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     child->GetTransform().SetPosition({-2.2f + 0.88f * static_cast<float>(i), -0.55f, 0});
+    if (GameObject* part = shown.empty() ? nullptr : child->Find(shown)) part->SetActive(true);
     animators[i] = child->GetComponent<Animator>();
     if (animators[i] == nullptr || !animators[i]->LoadController(controller)) return 1;
   }

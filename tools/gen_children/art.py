@@ -210,20 +210,27 @@ def torso(kid):
              f"Q{_tx(-0.125)} {_ty(0.26)} {_tx(-0.095)} {_ty(0.27)} Z")
         body = f'''<path d="{d}" fill="{sig}"/>
 <path d="M{_tx(-0.158)} {_ty(0.0)} L{_tx(0.158)} {_ty(0.0)} L{_tx(0.163)} {_ty(-0.02)} Q{_tx(0.165)} {_ty(-0.045)} {_tx(0.13)} {_ty(-0.045)} L{_tx(-0.13)} {_ty(-0.045)} Q{_tx(-0.165)} {_ty(-0.045)} {_tx(-0.163)} {_ty(-0.02)} Z" fill="{trim}"/>
-<path d="M{_tx(-0.06)} {_ty(0.27)} Q{_tx(-0.05)} {_ty(0.215)} {_tx(0)} {_ty(0.225)} Q{_tx(0.05)} {_ty(0.215)} {_tx(0.06)} {_ty(0.27)} Z" fill="{WHITE}"/>
-<g transform="translate({_tx(0.05)} {_ty(0.10)})">
-  <circle cx="-4" cy="0" r="3.6" fill="{WHITE}"/><circle cx="4" cy="0" r="3.6" fill="{WHITE}"/>
-  <circle cx="0" cy="-4" r="3.6" fill="{WHITE}"/><circle cx="0" cy="4" r="3.6" fill="{WHITE}"/>
-  <circle cx="0" cy="0" r="3" fill="#FFD23F"/>
-</g>'''
+<path d="M{_tx(-0.06)} {_ty(0.27)} Q{_tx(-0.05)} {_ty(0.215)} {_tx(0)} {_ty(0.225)} Q{_tx(0.05)} {_ty(0.215)} {_tx(0.06)} {_ty(0.27)} Z" fill="{WHITE}"/>'''
     else:
         shorts = kid["bottom"]
         body = f'''<path d="M{_tx(-0.125)} {_ty(0.085)} L{_tx(0.125)} {_ty(0.085)} L{_tx(0.13)} {_ty(-0.035)} Q{_tx(0.13)} {_ty(-0.05)} {_tx(0.11)} {_ty(-0.05)} L{_tx(0.02)} {_ty(-0.05)} L{_tx(0)} {_ty(0.0)} L{_tx(-0.02)} {_ty(-0.05)} L{_tx(-0.11)} {_ty(-0.05)} Q{_tx(-0.13)} {_ty(-0.05)} {_tx(-0.13)} {_ty(-0.035)} Z" fill="{shorts}"/>
 <rect x="{_tx(-0.125)}" y="{_ty(0.275)}" width="{0.25 * 200}" height="{0.2 * 200}" rx="16" fill="{sig}"/>
 <rect x="{_tx(-0.125)}" y="{_ty(0.105)}" width="{0.25 * 200}" height="8" rx="4" fill="{trim}"/>
-<path d="M{_tx(-0.045)} {_ty(0.275)} Q{_tx(0)} {_ty(0.23)} {_tx(0.045)} {_ty(0.275)} Z" fill="{trim}"/>
-<path transform="translate({_tx(0)} {_ty(0.17)}) scale(0.9)" d="M0 -11 L3.2 -3.5 L11 -3.4 L4.8 1.6 L7 9.5 L0 5 L-7 9.5 L-4.8 1.6 L-11 -3.4 L-3.2 -3.5 Z" fill="#FFD23F"/>'''
+<path d="M{_tx(-0.045)} {_ty(0.275)} Q{_tx(0)} {_ty(0.23)} {_tx(0.045)} {_ty(0.275)} Z" fill="{trim}"/>'''
     return Part(80, 76, (40, 58), body)
+
+
+def emblem(kid):
+    """The picture on the front of the clothes (a flower or a star), hidden in the back view."""
+    if kid["girl"]:
+        body = f'''<g transform="translate(12 12)">
+  <circle cx="-4" cy="0" r="3.6" fill="{WHITE}"/><circle cx="4" cy="0" r="3.6" fill="{WHITE}"/>
+  <circle cx="0" cy="-4" r="3.6" fill="{WHITE}"/><circle cx="0" cy="4" r="3.6" fill="{WHITE}"/>
+  <circle cx="0" cy="0" r="3" fill="#FFD23F"/>
+</g>'''
+    else:
+        body = '''<path transform="translate(12 12) scale(0.9)" d="M0 -11 L3.2 -3.5 L11 -3.4 L4.8 1.6 L7 9.5 L0 5 L-7 9.5 L-4.8 1.6 L-11 -3.4 L-3.2 -3.5 Z" fill="#FFD23F"/>'''
+    return Part(24, 24, (12, 12), body)
 
 
 def arm_upper(kid):

@@ -36,14 +36,15 @@ REST = {
     "head.rot": 0, "aL": 7, "fL": -5, "aR": 7, "fR": -5, "legL": 0, "legR": 0,
     "legL.sy": 1, "legR.sy": 1, "shadow.x": 1, "shadow.y": 1,
 }
-# Objects switched on and off by clips (all off at rest).
+# Objects switched on and off by clips: (path, shown at rest).
 TOGGLES = {
-    "back": "Body/Torso/Head/HeadBack",
-    "book": "Body/Torso/Book",
-    "paper": "Body/Torso/Paper",
-    "leaf": "Body/Torso/ArmRight/ArmRightLower/Leaf",
-    "crayon": "Body/Torso/ArmLeft/ArmLeftLower/Crayon",
-    "wand": "Body/Torso/ArmLeft/ArmLeftLower/Wand",
+    "back": ("Body/Torso/Head/HeadBack", False),
+    "emblem": ("Body/Torso/Emblem", True),
+    "book": ("Body/Torso/Book", False),
+    "paper": ("Body/Torso/Paper", False),
+    "leaf": ("Body/Torso/ArmRight/ArmRightLower/Leaf", False),
+    "crayon": ("Body/Torso/ArmLeft/ArmLeftLower/Crayon", False),
+    "wand": ("Body/Torso/ArmLeft/ArmLeftLower/Wand", False),
 }
 EYES_PATH = "Body/Torso/Head/Eyes"
 MOUTH_PATH = "Body/Torso/Head/Mouth"
@@ -70,12 +71,12 @@ def steps(pattern, length):
 
 
 class Clip:
-    def __init__(self, name, length, loop, eyes=None, mouth=None, on=(), **channels):
+    def __init__(self, name, length, loop, eyes=None, mouth=None, on=(), off=(), **channels):
         self.name, self.length, self.loop = name, length, loop
         self.channels = channels
         self.eyes = eyes if eyes is not None else blink(length, length * 0.7 if length >= 1.6 else None)
         self.mouth = mouth if mouth is not None else [[0, "smile"]]
-        self.on = set(on)
+        self.on, self.off = set(on), set(off)
 
     def to_json(self):
         curves = []
@@ -94,8 +95,8 @@ class Clip:
             "curves": curves,
             "sprites": [{"path": EYES_PATH, "keys": face("eyes_", self.eyes)},
                         {"path": MOUTH_PATH, "keys": face("mouth_", self.mouth)}],
-            "active": [{"path": path, "keys": [[0, key in self.on]]}
-                       for key, path in TOGGLES.items()],
+            "active": [{"path": path, "keys": [[0, key in self.on or (rest and key not in self.off)]]}
+                       for key, (path, rest) in TOGGLES.items()],
         }
 
 
@@ -172,7 +173,7 @@ def all_clips():
                      "body.y": osc(0.6, 0, 0.018, 2), "aL": osc(0.6, 0, 22), "aR": osc(0.6, 22, 0),
                      "fL": osc(0.6, -5, -15), "fR": osc(0.6, -15, -5),
                      "head.rot": osc(0.6, 1.5, -1.5), "torso.rot": osc(0.6, -1, 1)}))
-    back = dict(eyes=[[0, "open"]], on=["back"])
+    back = dict(eyes=[[0, "open"]], on=["back"], off=["emblem"])
     c.append(Clip("walk_back", 0.6, True, **back,
                   **{"legL.sy": [[0, 1], [0.15, 0.84], [0.3, 1], [0.6, 1]],
                      "legR.sy": [[0, 1], [0.3, 1], [0.45, 0.84], [0.6, 1]],

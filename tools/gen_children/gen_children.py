@@ -114,6 +114,8 @@ def template(index):
     torso = sprite_object("Torso", own + "torso", [0, 0.29, 0.006], children=[
         sprite_object("Backpack0", own + "backpack_0", [0, 0.14, 0.003], False, children=[
             sprite_object("Straps", own + "backpack_straps", [0, 0.04, -0.0032])]),
+        sprite_object("Emblem", own + "emblem", [0.05, 0.10, -0.0002] if kid["girl"]
+                      else [0, 0.17, -0.0002]),
         sprite_object("Backpack1", own + "backpack_1", [0, 0.12, -0.0008], False),
         arm("Left", 0.112),
         arm("Right", -0.112),
@@ -222,6 +224,7 @@ def main():
         w.part(own + "hair_back", art.hair_back(kid))
         w.part(own + "head_back", art.head_back(kid))
         w.part(own + "torso", art.torso(kid))
+        w.part(own + "emblem", art.emblem(kid))
         w.part(own + "arm_upper", art.arm_upper(kid))
         w.part(own + "arm_lower", art.arm_lower(kid))
         w.part(own + "leg", art.leg(kid))
