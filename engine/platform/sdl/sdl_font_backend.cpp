@@ -14,8 +14,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 1024;
-// Glyph coverage does not depend on size: faces are asked at this size whatever the text's.
-constexpr int kProbePixelSize = 32;
+// Glyph coverage does not depend on size: faces are asked at whatever size they are set to.
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -218,8 +217,8 @@ void ComposeLine(const std::vector<Piece>& pieces, ShapedLine& out) {
 
 }  // namespace
 
-SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders)
-    : m_catalog(std::move(folders)) {
+SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool systemFonts)
+    : m_catalog(std::move(folders), systemFonts) {
   if (TTF_Init() != 0) {
     Log::Error("text", "SDL_ttf could not start: %s", TTF_GetError());
     return;
@@ -257,8 +256,8 @@ void SdlFontBackend::EvictIfFull() {
   m_fonts.erase(oldest);
 }
 
-TTF_Font* SdlFontBackend::Open(const FontFace& face, int pixelSize) {
-  FontKey key{face.file.string(), face.index, pixelSize};
+SdlFontBackend::OpenFont* SdlFontBackend::Open(const FontFace& face, int pixelSize) {
+  FontKey key{face.file.string(), face.index};
   auto it = m_fonts.find(key);
   if (it == m_fonts.end()) {
     EvictIfFull();
@@ -267,10 +266,25 @@ TTF_Font* SdlFontBackend::Open(const FontFace& face, int pixelSize) {
       Log::Error("text", "cannot open font %s (face %ld): %s", face.file.c_str(), face.index,
                  TTF_GetError());
     }
-    it = m_fonts.emplace(std::move(key), OpenFont{font, 0}).first;
+    it = m_fonts.emplace(std::move(key), OpenFont{font, pixelSize, 0}).first;
   }
   it->second.lastUse = m_useClock;
-  return it->second.font;
+  return &it->second;
+}
+
+TTF_Font* SdlFontBackend::Sized(const FontFace& face, int pixelSize) {
+  OpenFont* open = Open(face, pixelSize);
+  if (open->font == nullptr) return nullptr;
+  // A new size empties the face's glyph cache, so it is changed only when a call needs another.
+  if (open->pixelSize != pixelSize) {
+    if (TTF_SetFontSize(open->font, pixelSize) != 0) {
+      Log::Error("text", "cannot set font %s to %d px: %s", face.file.c_str(), pixelSize,
+                 TTF_GetError());
+      return nullptr;
+    }
+    open->pixelSize = pixelSize;
+  }
+  return open->font;
 }
 
 FontMetrics SdlFontBackend::Metrics(const FontSpec& font, int pixelSize) {
@@ -279,7 +293,7 @@ FontMetrics SdlFontBackend::Metrics(const FontSpec& font, int pixelSize) {
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   for (const FontFace& face :
        Chain(font, CjkRegionForLanguage(font.language).value_or(CjkRegion::SimplifiedChinese))) {
-    if (TTF_Font* f = Open(face, pixelSize)) {
+    if (TTF_Font* f = Sized(face, pixelSize)) {
       return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
               static_cast<float>(TTF_FontLineSkip(f))};
     }
@@ -300,14 +314,14 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
   const std::vector<FontFace>& chain = Chain(spec, RegionFor(spec.language, text));
 
   std::vector<TTF_Font*> probes(chain.size(), nullptr);
-  for (std::size_t f = 0; f < chain.size(); ++f) probes[f] = Open(chain[f], kProbePixelSize);
+  for (std::size_t f = 0; f < chain.size(); ++f) probes[f] = Open(chain[f], pixelSize)->font;
   auto provides = [&probes](int face, char32_t cp) {
     return probes[face] != nullptr && TTF_GlyphIsProvided32(probes[face], cp) != 0;
   };
   std::vector<Piece> pieces =
       SplitIntoPieces(text, static_cast<int>(chain.size()), provides, out.missingGlyphs);
   for (Piece& p : pieces) {
-    p.font = Open(chain[p.face], pixelSize);
+    p.font = Sized(chain[p.face], pixelSize);
     if (p.font != nullptr) ShapePiece(p, text, rasterize, out.advances);
   }
 

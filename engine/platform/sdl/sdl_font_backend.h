@@ -3,14 +3,15 @@
 // run takes the first face of the catalog's chain that has all its letters (single characters
 // the run's face lacks go to the first face that has them), is shaped with its script and
 // direction so that Arabic joins and Thai and Devanagari marks stack, and the runs are placed in
-// display order (right-to-left runs reversed). Fonts are opened once per face and pixel size and
-// kept (the least recently used are closed past a bound). Needs no display: TTF_Init is enough.
+// display order (right-to-left runs reversed). Each face is opened once and serves every pixel
+// size (its size is changed in place when a call needs another); open faces are kept, the least
+// recently used closed past a bound. Needs no display: TTF_Init is enough.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/sdl/sdl_font_catalog.h"
@@ -22,10 +23,12 @@ namespace engine::sdl {
 
 class SdlFontBackend final : public FontBackend {
  public:
-  static constexpr std::size_t kMaxOpenFonts = 48;
+  static constexpr std::size_t kMaxOpenFonts = 16;
 
+  // The program's font folders; the desktop's fonts come after them unless `systemFonts` is false.
   explicit SdlFontBackend(
-      std::vector<std::filesystem::path> folders = SdlFontCatalog::DefaultFolders());
+      std::vector<std::filesystem::path> folders = SdlFontCatalog::DefaultFolders(),
+      bool systemFonts = true);
   SdlFontBackend(const SdlFontBackend&) = delete;
   SdlFontBackend& operator=(const SdlFontBackend&) = delete;
   ~SdlFontBackend() override;
@@ -37,17 +40,21 @@ class SdlFontBackend final : public FontBackend {
   [[nodiscard]] ShapedLine Shape(std::string_view line, const FontSpec& font, int pixelSize,
                                  bool rasterize) override;
 
+  // Faces open now (each serves every size).
   [[nodiscard]] std::size_t OpenFontCount() const { return m_fonts.size(); }
 
  private:
-  using FontKey = std::tuple<std::string, long, int>;  // file, face index, pixel size
+  using FontKey = std::pair<std::string, long>;  // file, face index
   struct OpenFont {
     _TTF_Font* font = nullptr;  // null: the file could not be opened (not retried)
+    int pixelSize = 0;          // the size it is set to
     std::uint64_t lastUse = 0;
   };
 
   [[nodiscard]] const std::vector<FontFace>& Chain(const FontSpec& spec, CjkRegion region);
-  [[nodiscard]] _TTF_Font* Open(const FontFace& face, int pixelSize);
+  // The face at its current size (what glyph coverage needs), or set to `pixelSize`.
+  [[nodiscard]] OpenFont* Open(const FontFace& face, int pixelSize);
+  [[nodiscard]] _TTF_Font* Sized(const FontFace& face, int pixelSize);
   void EvictIfFull();
 
   bool m_initialized = false;

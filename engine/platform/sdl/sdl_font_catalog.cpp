@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/sdl_font_catalog.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -38,40 +40,56 @@ std::optional<CjkRegion> CjkRegionForLanguage(std::string_view language) {
   return CjkRegion::SimplifiedChinese;
 }
 
-SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders)
-    : m_folders(std::move(folders)) {}
+SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts)
+    : m_folders(std::move(folders)), m_systemFonts(systemFonts) {}
 
 std::vector<std::filesystem::path> SdlFontCatalog::DefaultFolders() {
-  return {Resources::Root() / "Fonts", "/usr/share/fonts"};
+  return {Resources::Root() / "Fonts"};
 }
 
-void SdlFontCatalog::Scan() {
-  m_scanned = true;
-  for (const std::filesystem::path& folder : m_folders) {
-    std::error_code ec;
-    std::filesystem::recursive_directory_iterator it(
-        folder, std::filesystem::directory_options::skip_permission_denied, ec);
-    if (ec) continue;
-    for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(ec)) {
-      if (ec) break;
-      if (it.depth() > 3) {
-        it.disable_recursion_pending();
-        continue;
-      }
-      if (!it->is_regular_file(ec) || !IsFontFile(it->path())) continue;
-      // The first folder that has a name wins: the program's own fonts before the system's.
-      m_files.emplace(it->path().stem().string(), it->path());
-    }
+void SdlFontCatalog::AskSystem() {
+  m_asked = true;
+  // The configuration keeps its font list in caches it maintains itself: asking it reads those
+  // instead of walking the font folders.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) {
+    Log::Error("text", "the font configuration could not be loaded; only the program's fonts");
+    return;
   }
+  FcPattern* all = FcPatternCreate();
+  FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = all != nullptr && fields != nullptr ? FcFontList(config, all, fields) : nullptr;
+  for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    const std::filesystem::path path(reinterpret_cast<const char*>(file));
+    if (IsFontFile(path)) m_system.emplace(path.stem().string(), path);
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  if (fields != nullptr) FcObjectSetDestroy(fields);
+  if (all != nullptr) FcPatternDestroy(all);
+  FcConfigDestroy(config);
 }
 
 std::optional<std::filesystem::path> SdlFontCatalog::Find(std::string_view name) {
   if (name.find('/') != std::string_view::npos) {
     return Resources::Find(name, {"", ".ttf", ".otf", ".ttc"});
   }
-  if (!m_scanned) Scan();
-  for (const std::string& candidate : {std::string(name), std::string(name) + "-Regular"}) {
-    if (const auto it = m_files.find(candidate); it != m_files.end()) return it->second;
+  const std::string candidates[] = {std::string(name), std::string(name) + "-Regular"};
+  // The program's own fonts before the desktop's.
+  for (const std::string& candidate : candidates) {
+    for (const std::filesystem::path& folder : m_folders) {
+      for (const std::string_view ext : kExtensions) {
+        std::filesystem::path file = folder / (candidate + std::string(ext));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+      }
+    }
+  }
+  if (!m_systemFonts) return std::nullopt;
+  if (!m_asked) AskSystem();
+  for (const std::string& candidate : candidates) {
+    if (const auto it = m_system.find(candidate); it != m_system.end()) return it->second;
   }
   return std::nullopt;
 }

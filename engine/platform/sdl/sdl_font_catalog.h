@@ -4,9 +4,10 @@
 // Latin, Cyrillic and Greek, Noto Sans Arabic, Hebrew, Thai and Devanagari, and Noto Sans CJK with
 // the face of the region (its collection holds Japanese, Korean, simplified, traditional and
 // Hong Kong forms). The fallbacks follow the weight of the named face. Names are file names
-// without extension, looked up in the given folders in order (the resources' "Fonts" folder,
-// then the system's fonts); a name with a '/' is a resource path. Folders are listed once, on
-// first use.
+// without extension, looked up first in the program's own folders (the resources' "Fonts"
+// folder: "<folder>/<name>.ttf", .otf or .ttc, nothing listed), then among the fonts the
+// desktop's font configuration knows (fontconfig, asked once, on first use, for the files of
+// every installed font); a name with a '/' is a resource path.
 
 #include <filesystem>
 #include <map>
@@ -38,8 +39,9 @@ class SdlFontCatalog {
  public:
   static constexpr std::string_view kDefaultFont = "Comfortaa-Bold";
 
-  explicit SdlFontCatalog(std::vector<std::filesystem::path> folders);
-  // The resources' "Fonts" folder, then /usr/share/fonts.
+  // `systemFonts` false leaves the desktop's fonts out (the program's folders only).
+  explicit SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts = true);
+  // The resources' "Fonts" folder.
   [[nodiscard]] static std::vector<std::filesystem::path> DefaultFolders();
 
   // The file of a face name, trying "<name>" and then "<name>-Regular"; empty when absent.
@@ -49,12 +51,13 @@ class SdlFontCatalog {
   [[nodiscard]] std::vector<FontFace> Chain(std::string_view name, CjkRegion region);
 
  private:
-  void Scan();
+  void AskSystem();
   std::optional<FontFace> Face(const std::string& name, long index = 0);
 
   std::vector<std::filesystem::path> m_folders;
-  bool m_scanned = false;
-  std::map<std::string, std::filesystem::path, std::less<>> m_files;  // by stem
+  bool m_systemFonts = true;
+  bool m_asked = false;
+  std::map<std::string, std::filesystem::path, std::less<>> m_system;  // by stem
   std::map<std::string, bool, std::less<>> m_reported;  // names already logged as missing
 };
 

@@ -156,16 +156,22 @@ TEST_F(SdlFontBackendTest, MetricsAndWidthsScaleWithThePixelSize) {
   EXPECT_NEAR(w80 / w20, 4.0f, 0.3f);
 }
 
-TEST_F(SdlFontBackendTest, FontsAreOpenedOncePerSize) {
-  (void)Shape("cache", {}, true, 33);
+TEST_F(SdlFontBackendTest, OneOpenFacePerFileServesEverySize) {
+  const ShapedLine first = Shape("Settings", {}, true, 33);
   const std::size_t open = backend->OpenFontCount();
-  for (int i = 0; i < 5; ++i) (void)Shape("cache again", {}, true, 33);
-  EXPECT_EQ(backend->OpenFontCount(), open);
-  // Many sizes stay within the bound.
+  // Other sizes, one after another and back, reuse the open face: the count stays and each size
+  // measures and draws as if it had a face of its own.
+  const ShapedLine large = Shape("Settings", {}, true, 66);
+  const ShapedLine again = Shape("Settings", {}, true, 33);
   for (int px = 10; px < 10 + 2 * static_cast<int>(SdlFontBackend::kMaxOpenFonts); ++px) {
     (void)Shape("sizes", {}, false, px);
   }
-  EXPECT_LE(backend->OpenFontCount(), SdlFontBackend::kMaxOpenFonts);
+  EXPECT_EQ(backend->OpenFontCount(), open);
+  EXPECT_NEAR(large.width / first.width, 2.0f, 0.1f);
+  EXPECT_NEAR(static_cast<float>(large.image.height) / static_cast<float>(first.image.height),
+              2.0f, 0.15f);
+  EXPECT_FLOAT_EQ(again.width, first.width);
+  EXPECT_EQ(again.image.rgba, first.image.rgba);
 }
 
 TEST_F(SdlFontBackendTest, GlyphsSitOnTheReportedBaseline) {
@@ -198,7 +204,7 @@ TEST_F(SdlFontBackendTest, EmptyAndBlankLines) {
   EXPECT_EQ(InkPixels(blank.image), 0);
 }
 
-TEST(SdlFontCatalog, ProgramFontsComeBeforeSystemFontsAndUnknownNamesFallBack) {
+TEST(SdlFontCatalog, ProgramFontsComeBeforeTheDesktopsAndUnknownNamesFallBack) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("kg_fonts_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -206,7 +212,7 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeSystemFontsAndUnknownNamesFallBack) {
                              dir / "Playful.ttf",
                              std::filesystem::copy_options::overwrite_existing);
   {
-    SdlFontBackend own({dir, "/usr/share/fonts"});
+    SdlFontBackend own({dir});
     const ShapedLine line = own.Shape("Hello", FontSpec{"Playful", ""}, 32, false);
     ASSERT_EQ(line.runs.size(), 1u);
     EXPECT_EQ(line.runs[0].font, "Playful");
@@ -215,6 +221,12 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeSystemFontsAndUnknownNamesFallBack) {
     ASSERT_EQ(fallback.runs.size(), 1u);
     EXPECT_EQ(fallback.runs[0].font, "NotoSans-Regular");
     EXPECT_EQ(fallback.missingGlyphs, 0);
+  }
+  {
+    // Without the desktop's fonts only the program's own are found.
+    SdlFontBackend alone({dir}, /*systemFonts=*/false);
+    EXPECT_EQ(alone.Shape("Hello", FontSpec{"Playful", ""}, 32, false).runs[0].font, "Playful");
+    EXPECT_TRUE(alone.Shape("Hello", FontSpec{"NotoSans-Regular", ""}, 32, false).runs.empty());
   }
   std::filesystem::remove_all(dir);
 }
