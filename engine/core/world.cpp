@@ -126,6 +126,7 @@ Scene& World::NewScene(std::string name, int index) {
                                 [&](GameObject* o) { return o->GetScene() == m_active.get(); }),
                  m_marked.end());
   m_active = std::make_unique<Scene>(std::move(name), index);
+  ++m_sceneChanges;
   return *m_active;
 }
 

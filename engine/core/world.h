@@ -50,6 +50,8 @@ class World {
   [[nodiscard]] Scene& ActiveScene() { return *m_active; }
   [[nodiscard]] Scene& PersistentScene() { return *m_persistent; }
   Scene& NewScene(std::string name, int index);
+  // How many times NewScene has run: caches of what scenes use are trimmed when it moves.
+  [[nodiscard]] std::uint64_t SceneChanges() const { return m_sceneChanges; }
   // Called at the end of the frame in which a scene change was requested; set by the runtime.
   void RequestSceneLoad(std::function<void()> load) { m_pendingLoad = std::move(load); }
 
@@ -93,6 +95,7 @@ class World {
 
   std::unique_ptr<Scene> m_active;
   std::unique_ptr<Scene> m_persistent;
+  std::uint64_t m_sceneChanges = 0;
   std::vector<Component*> m_behaviours;  // update order; null where removed
   std::vector<Component*> m_pendingActivation;
   std::vector<GameObject*> m_marked;

@@ -30,7 +30,7 @@ ParticleRenderer::~ParticleRenderer() {
 }
 
 void ParticleRenderer::SetTexture(TextureId texture, const UvRect& uv) {
-  m_external = {texture, uv};
+  m_external = {texture, uv, nullptr};
 }
 
 void ParticleRenderer::SetImage(Image image) {

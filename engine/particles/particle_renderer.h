@@ -6,6 +6,7 @@
 // lookup can find.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace engine {
 struct ParticleSprite {
   TextureId texture = kNoTexture;
   UvRect uv;
+  // What keeps `texture` alive on its device (the sprite it came from), when it is shared.
+  std::shared_ptr<const void> owner;
 };
 
 class ParticleRenderer : public Renderer {

@@ -74,7 +74,48 @@ std::optional<ImageSize> Webp(std::string_view b) {
   return std::nullopt;
 }
 
+// The whole-pixel value of attribute `name` in an element's attribute text.
+std::optional<std::int64_t> PixelAttribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos;
+       at = tag.find(name, at + 1)) {
+    // A whole attribute name: after white space, followed by '='.
+    const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
+                                   tag[at - 1] == '\t' || tag[at - 1] == '\r');
+    std::size_t i = at + name.size();
+    while (i < tag.size() && tag[i] == ' ') ++i;
+    if (!starts || i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && tag[i] == ' ') ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+    const char quote = tag[i++];
+    const std::size_t end = tag.find(quote, i);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view value = tag.substr(i, end - i);
+    if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+    if (value.empty() || value.size() > 9) return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : value) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<ImageSize> ImageHeader::PeekSvg(std::string_view svg) {
+  const std::size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = svg.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = svg.substr(open + 4, close - open - 4);
+  const auto w = PixelAttribute(tag, "width");
+  const auto h = PixelAttribute(tag, "height");
+  if (!w || !h) return std::nullopt;
+  return Size(*w, *h);
+}
 
 std::optional<ImageSize> ImageHeader::Peek(std::string_view b) {
   if (b.size() >= 8 && b.substr(0, 8) == "\x89PNG\r\n\x1a\n") return Png(b);

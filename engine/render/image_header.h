@@ -17,6 +17,10 @@ struct ImageSize {
 class ImageHeader {
  public:
   [[nodiscard]] static std::optional<ImageSize> Peek(std::string_view bytes);
+  // An SVG document's own pixel size from the width and height of its root element, when both
+  // are whole numbers of pixels ("120" or "120px"); empty otherwise (other units, percentages,
+  // a size only in the view box), where rasterizing it unscaled tells.
+  [[nodiscard]] static std::optional<ImageSize> PeekSvg(std::string_view svg);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/clip_mask.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -31,6 +32,12 @@ void RenderSystem::Render(World& world) {
   const int width = m_device.OutputWidth();
   const int height = m_device.OutputHeight();
   Camera::SetOutputSize(width, height);
+  // What the scene before used and this one does not goes now, so that a scene's pictures stay
+  // in memory only while a scene shows them.
+  if (world.SceneChanges() != m_sceneChanges) {
+    m_sceneChanges = world.SceneChanges();
+    (void)Sprites::ReleaseUnused();
+  }
   if (width != m_lastWidth || height != m_lastHeight) {
     m_lastWidth = width;
     m_lastHeight = height;

@@ -67,6 +67,7 @@ class RenderSystem {
   [[nodiscard]] std::optional<PixelRect> ClipFor(const Renderer& renderer) const;
 
   RenderDevice& m_device;
+  std::uint64_t m_sceneChanges = 0;
   int m_lastWidth = -1;
   int m_lastHeight = -1;
   Stats m_stats;

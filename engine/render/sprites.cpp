@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 constexpr std::string_view kSidecar = ".sprite.json";
 
-// Never freed, like the textures it holds.
+// Never freed itself (sprites may outlive ordinary statics at exit); entries go in ReleaseUnused.
 std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
   static auto* cache = new std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>();
   return *cache;
@@ -56,6 +56,13 @@ std::shared_ptr<const Sprite> FromSidecar(std::string_view path, const std::stri
   return Sprite::Create(std::move(texture), rect, pivot, ppu, border);
 }
 }  // namespace
+
+std::size_t Sprites::ReleaseUnused() {
+  const std::size_t released =
+      std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+  (void)Texture::ReleaseUnused();
+  return released;
+}
 
 std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
   if (!Resources::IsSafePath(path)) {

@@ -2,7 +2,8 @@
 // The sprites of the resource folder, by resource path: Sprites::Load("Kids/boy1/head") finds the
 // image Kids/boy1/head.svg (or .png) and its optional sidecar Kids/boy1/head.sprite.json (pivot,
 // density, border, rectangle, or another texture to cut from; docs/sprites.md). Each sprite is
-// made once and shared for the process. Load reads files: call it while loading, not per frame.
+// made once and shared while anything holds it. Load reads files: call it while loading, not per
+// frame.
 
 #include <memory>
 #include <string_view>
@@ -16,6 +17,10 @@ class Sprites {
   // The shared sprite, or nullptr (logged) when neither image nor sidecar leads to a texture or
   // the sidecar is malformed.
   [[nodiscard]] static std::shared_ptr<const Sprite> Load(std::string_view path);
+  // Forgets the sprites no one else holds, then the textures left unused (Texture::ReleaseUnused);
+  // returns how many sprites. Objects that keep a sprite (those of the persistent scene among
+  // them) keep it and its texture.
+  static std::size_t ReleaseUnused();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/image_decoder.h"
+#include "engine/render/image_header.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -108,6 +109,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   return texture;
 }
 
+std::size_t Texture::ReleaseUnused() {
+  auto& cache = Cache();
+  // Releasing one texture destroys nothing else in the cache, so the walk stays valid.
+  return std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
   if (!image.IsValid()) {
     Log::Error("render", "texture %s: invalid image", name.c_str());
@@ -133,13 +140,18 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::strin
 std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   ImageDecoder* decoder = DecoderOrLog(name);
   if (decoder == nullptr) return nullptr;
-  // The document's own size is what rasterizing it unscaled yields.
-  const Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
-  if (!natural.IsValid()) return nullptr;
+  // The document's own size is what rasterizing it unscaled yields; its root element says so
+  // without drawing it, when it gives both in whole pixels.
+  std::optional<ImageSize> size = ImageHeader::PeekSvg(svg);
+  if (!size) {
+    const Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
+    if (!natural.IsValid()) return nullptr;
+    size = ImageSize{natural.width, natural.height};
+  }
   std::shared_ptr<Texture> texture(new Texture());
   texture->m_name = std::move(name);
-  texture->m_width = natural.width;
-  texture->m_height = natural.height;
+  texture->m_width = size->width;
+  texture->m_height = size->height;
   texture->m_svg = std::move(svg);
   return texture;
 }

@@ -11,6 +11,7 @@
 //   - after the output size changes (NoteOutputChanged), the first frame that draws the texture
 //     sets the raster to exactly what that frame needed, so shrinking the window frees memory.
 // Sizes, rectangles and pivots of sprites are in source pixels and so never depend on the raster.
+// Loaded files stay shared until ReleaseUnused finds nothing but the cache holding them.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,10 @@ class Texture {
   // "Art/sun" as Art/sun.svg, else Art/sun.png, under the resource root. One shared object per
   // file for the process; nullptr (logged) when the file is missing or cannot be decoded.
   [[nodiscard]] static std::shared_ptr<Texture> Load(std::string_view path);
+  // Forgets the loaded textures no one else holds, freeing their pixels and device textures (a
+  // later Load reads the file again); returns how many. The render system calls it after a
+  // scene change, once the new scene holds what it uses.
+  static std::size_t ReleaseUnused();
   // A texture of a picture made in memory (downloads, generated art); nullptr for an invalid one.
   [[nodiscard]] static std::shared_ptr<Texture> FromImage(Image image, std::string name);
   // A raster file's bytes (PNG), decoded now; nullptr (logged) when they do not decode.

@@ -55,5 +55,37 @@ TEST(ImageHeaderTest, RealFileAndInputsWithoutASize) {
   }
 }
 
+TEST(ImageHeaderTest, SvgRootSizeInWholePixels) {
+  struct Case {
+    const char* svg;
+    int width;  // 0: no size read (the caller rasterizes instead)
+    int height;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1440" height="620" viewBox="0 0 9 9">)",
+       1440, 620},
+      {"<?xml version='1.0'?>\n<svg\n  height = '50px'\n  width='100px'><rect width=\"7\"/>", 100,
+       50},
+      {R"(<svg viewBox="0 0 10 10" stroke-width="3" width="12" height="8">)", 12, 8},
+      {R"(<svg width="10.5" height="8">)", 0, 0},
+      {R"(<svg width="10mm" height="8mm">)", 0, 0},
+      {R"(<svg width="100%" height="100%">)", 0, 0},
+      {R"(<svg viewBox="0 0 10 10"><rect width="4" height="4"/>)", 0, 0},
+      {R"(<svg width="0" height="8">)", 0, 0},
+      {R"(<svg width="10" height="8")", 0, 0},
+      {"not a picture", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto size = ImageHeader::PeekSvg(c.svg);
+    if (c.width == 0) {
+      EXPECT_FALSE(size) << c.svg;
+      continue;
+    }
+    ASSERT_TRUE(size) << c.svg;
+    EXPECT_EQ(size->width, c.width) << c.svg;
+    EXPECT_EQ(size->height, c.height) << c.svg;
+  }
+}
+
 }  // namespace
 }  // namespace engine

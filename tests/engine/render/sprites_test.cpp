@@ -1,10 +1,16 @@
 // Sprites by resource path: sidecar metadata, cutting from another texture, sharing, and the
-// failures that must come back as nullptr; Sprite::Create's limits; component registration.
+// failures that must come back as nullptr; Sprite::Create's limits; what a scene change frees;
+// component registration.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_mask.h"
 #include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
@@ -69,6 +75,40 @@ TEST_F(SpritesTest, CreateFitsRectangleAndBorderToTheTexture) {
   EXPECT_EQ(Sprite::Create(texture, SpriteRect{40, 0, 8, 8}), nullptr) << "outside";
   EXPECT_EQ(Sprite::Create(texture, SpriteRect{0, 0, 0, 8}), nullptr) << "empty";
   EXPECT_EQ(Sprite::Create(nullptr), nullptr);
+}
+
+TEST_F(SpritesTest, ASceneChangeFreesWhatOnlyTheSceneBeforeUsed) {
+  World world;
+  testing::FakeRenderDevice device(800, 600);
+  RenderSystem system(device);
+  GameObject& cam = world.CreateObject("cam");
+  cam.GetTransform().SetPosition({0, 0, -10});
+  cam.AddComponent<Camera>();
+  world.DontDestroyOnLoad(cam);
+  // The persistent scene keeps its panel; the scene's corner (cut from "quadrants") goes.
+  GameObject& kept = world.CreateObject("kept");
+  kept.AddComponent<SpriteRenderer>().SetSprite(Sprites::Load("panel"));
+  world.DontDestroyOnLoad(kept);
+  world.CreateObject("gone").AddComponent<SpriteRenderer>().SetSprite(
+      Sprites::Load("green_corner"));
+  const std::weak_ptr<const Sprite> panel = Sprites::Load("panel");
+  const std::weak_ptr<const Sprite> corner = Sprites::Load("green_corner");
+  const std::weak_ptr<Texture> quadrants = Texture::Load("quadrants");
+  system.Render(world);
+  ASSERT_EQ(device.made.size(), 2u);
+  const TextureId quadrantsId = device.made[0].image.width == 32 ? device.made[0].id
+                                                                  : device.made[1].id;
+
+  world.NewScene("next", 1);
+  system.Render(world);
+  EXPECT_TRUE(corner.expired());
+  EXPECT_TRUE(quadrants.expired());
+  EXPECT_EQ(device.destroyed, (std::vector<TextureId>{quadrantsId}));
+  EXPECT_EQ(Sprites::Load("panel"), panel.lock());
+  // Drawing on without a scene change frees nothing more; a later load reads the file again.
+  system.Render(world);
+  EXPECT_EQ(device.destroyed.size(), 1u);
+  EXPECT_NE(Sprites::Load("green_corner"), nullptr);
 }
 
 TEST(RenderComponents, RegistersItsTypesByName) {
