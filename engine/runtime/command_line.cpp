@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
          "  --resources DIR        where the game's data is (default: found beside the program,\n"
          "                         or $KINDERGARTEN_RESOURCES)\n"
          "  --autoplay             the game's demo mode\n"
+         "  --frame-times          print the frames' CPU times (p50, p99, worst) at exit\n"
          "  --version              the program's version\n"
          "  --help                 this text\n";
 }
@@ -63,6 +64,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--frame-times") {
+      o.frameTimes = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

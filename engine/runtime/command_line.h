@@ -24,6 +24,7 @@ struct RuntimeOptions {
   std::string configFile;
   std::string resourcesDir;  // empty: found beside the program (ResourceLocator)
   bool autoplay = false;
+  bool frameTimes = false;  // print the frames' CPU times (median, 99th percentile, worst) at exit
   bool help = false;
   bool version = false;
 };

@@ -139,7 +139,7 @@ bool Runtime::Init(std::string& error) {
         UvRect uv = sprite->Uv();
         const Vec2 k = texture->UvScale();
         uv = {uv.u0 * k.x, uv.v0 * k.y, uv.u1 * k.x, uv.v1 * k.y};
-        return ParticleSprite{id, uv};
+        return ParticleSprite{id, uv, sprite};
       });
 
   m_world = std::make_unique<World>();
@@ -211,6 +211,7 @@ int Runtime::Run() {
   while (!m_quit) {
     const double frameStart = m_platform->Now();
     Frame(deltaTime);
+    if (m_options.frameTimes) m_frameTimes.Add((m_platform->Now() - frameStart) * 1000.0);
     // The last frame (quit requested, or --frames reached) ends at once, without a sleep.
     if (fixed || m_quit) continue;
     const int fps = m_world->TargetFrameRate();
@@ -224,6 +225,7 @@ int Runtime::Run() {
     deltaTime = static_cast<float>(now - previous);
     previous = now;
   }
+  if (m_options.frameTimes) std::printf("%s\n", m_frameTimes.Report().c_str());
   return m_screenshotFailed ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/runtime/command_line.h"
+#include "engine/runtime/frame_times.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ class Runtime {
   std::unique_ptr<World> m_world;
   std::unique_ptr<Subsystems> m_subsystems;
   double m_firstFrameSeconds = 0.0;
+  FrameTimes m_frameTimes;
   bool m_quit = false;
   bool m_screenshotFailed = false;
   bool m_keepAwake = true;

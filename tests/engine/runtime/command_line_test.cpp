@@ -10,7 +10,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
       {"--headless", "--frames", "120",       "--dt",         "0.016",      "--size",
        "800x600",    "--seed",   "7",         "--screenshot", "out.png",    "--screenshot-every",
        "10",         "shots",    "--input",   "in.txt",       "--data-dir", "d",
-       "--config",   "c.json",   "--autoplay"});
+       "--config",   "c.json",   "--autoplay", "--frame-times"});
   ASSERT_TRUE(r.options) << r.error;
   const RuntimeOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.configFile, "c.json");
   EXPECT_TRUE(o.autoplay);
+  EXPECT_TRUE(o.frameTimes);
 }
 
 TEST(CommandLineTest, DefaultsWithoutArguments) {
