@@ -1,5 +1,6 @@
 // The kindergarten program: parses the command line, registers the scene types of the program
-// above the engine, and hands over to the runtime.
+// above the engine and the desktop plug-in, installs the SDK's entry, and hands over to the
+// runtime, whose scene 0 (the preloader) starts the SDK.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +9,8 @@
 #include "app/demo/demo_components.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "plugin/plugin.h"
+#include "sdk/start/sdk_components.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
   }
 
   app::RegisterDemoComponents();
+  plugin::RegisterPluginClasses();
+  Vemu::RegisterSdkComponents();
 
   engine::Runtime runtime(*parsed.options);
   std::string error;
