@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "sdk/base/sdk_slots.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,5 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  return runtime.Run();
+  const int status = runtime.Run();
+  // The SDK's process-wide objects go while the world they run in still stands.
+  Vemu::SdkSlots::ResetAll();
+  return status;
 }
