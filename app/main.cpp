@@ -1,16 +1,26 @@
 // The kindergarten program: parses the command line, registers the scene types of the program
-// above the engine and the desktop plug-in, installs the SDK's entry, and hands over to the
-// runtime, whose scene 0 (the preloader) starts the SDK.
+// above the engine and the desktop plug-in, installs the SDK's entry (scene 0, the preloader,
+// starts the SDK), and hands the runtime the platform it runs on.
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/demo/demo_components.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/resources/resource_locator.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "plugin/plugin.h"
-#include "sdk/start/sdk_components.h"
+#include "sdk/base/sdk_slots.h"
+#include "sdk/core/sdk_components.h"
+
+#ifndef KG_VERSION
+#define KG_VERSION "unknown"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,16 +33,38 @@ int main(int argc, char** argv) {
     std::fputs(engine::CommandLine::Usage(), stdout);
     return 0;
   }
+  if (parsed.options->version) {
+    std::puts("kindergarten " KG_VERSION);
+    return 0;
+  }
+
+  const char* environment = std::getenv(engine::ResourceLocator::kEnvironmentVariable);
+  const auto resources = engine::ResourceLocator::Locate(parsed.options->resourcesDir, environment,
+                                                         engine::ResourceLocator::ProgramDir());
+  if (!resources) {
+    const std::string where = !parsed.options->resourcesDir.empty() ? parsed.options->resourcesDir
+                              : environment != nullptr && *environment != '\0'
+                                  ? std::string(environment) + " (from " +
+                                        engine::ResourceLocator::kEnvironmentVariable + ")"
+                                  : "the share/kindergarten folder beside the program";
+    std::fprintf(stderr, "kindergarten: no game data in %s (give the folder with --resources)\n",
+                 where.c_str());
+    return 2;
+  }
+  engine::Resources::SetRoot(*resources);
 
   app::RegisterDemoComponents();
   plugin::RegisterPluginClasses();
   Vemu::RegisterSdkComponents();
 
-  engine::Runtime runtime(*parsed.options);
+  engine::Runtime runtime(*parsed.options, std::make_unique<engine::sdl::SdlPlatform>());
   std::string error;
   if (!runtime.Init(error)) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  return runtime.Run();
+  const int status = runtime.Run();
+  // The SDK's process-wide objects go while the world they run in still stands.
+  Vemu::SdkSlots::ResetAll();
+  return status;
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "sdk/core/dev_info.h"
-#include "sdk/core/i_vsdk.h"
+#include "sdk/base/i_vsdk.h"
+#include "sdk/net/dev_info.h"
 
 namespace Vemu {
 namespace {

@@ -16,11 +16,11 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "sdk/ads/e_ad_unit_status.h"
-#include "sdk/ads/e_gravity.h"
-#include "sdk/ads/i_rodo_zor_get.h"
+#include "sdk/base/e_ad_unit_status.h"
+#include "sdk/base/e_gravity.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/vemu_settings.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/vemu_settings.h"
 
 namespace Vemu {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "sdk/core/i_notification.h"
+#include "sdk/base/i_notification.h"
 
 namespace Vemu {
 

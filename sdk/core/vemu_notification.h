@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "sdk/core/i_notification.h"
-#include "sdk/core/i_vemu_notification.h"
+#include "sdk/base/i_notification.h"
+#include "sdk/base/i_vemu_notification.h"
 
 namespace Vemu {
 

@@ -6,18 +6,19 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/application.h"
-#include "sdk/ads/e_ad_network_type.h"
-#include "sdk/ads/e_ad_unit_type.h"
-#include "sdk/ads/i_rodo_zor_get.h"
 #include "sdk/ads/rodo_zor.h"
-#include "sdk/core/dev_info.h"
+#include "sdk/base/e_ad_network_type.h"
+#include "sdk/base/e_ad_unit_type.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/i_vemu_views.h"
+#include "sdk/base/sdk_slots.h"
+#include "sdk/base/umtd.h"
+#include "sdk/base/vemu_settings.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/i_vemu_views.h"
-#include "sdk/core/platform.h"
-#include "sdk/core/umtd.h"
-#include "sdk/core/vemu_settings.h"
 #include "sdk/net/db_local.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
+#include "sdk/net/platform.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
 
@@ -43,9 +44,11 @@ void VSDK::Create() {
   if (mi_instance) return;
   mi_instance.reset(new VSDK());
   IVSDK::Set_this(mi_instance.get());
+  SdkSlots::Track(&mi_instance, &VSDK::Destroy);
 }
 
 void VSDK::Destroy() {
+  SdkSlots::Forget(&mi_instance);
   if (IVSDK::_this() == mi_instance.get()) IVSDK::Set_this(nullptr);
   mi_instance.reset();
 }

@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "engine/routine/routine.h"
-#include "sdk/core/client.h"
-#include "sdk/core/i_on_vsdk.h"
-#include "sdk/core/i_vsdk.h"
+#include "sdk/base/i_on_vsdk.h"
+#include "sdk/base/i_vsdk.h"
+#include "sdk/net/client.h"
 
 namespace Vemu {
 

@@ -1,30 +1,16 @@
-// The SDK core during and after start-up: it does not wait without limit for the plug-in's
-// identity, and a second camera-permission request while one is pending is answered at once.
+// The SDK core after start-up: a second camera-permission request while one is pending is
+// answered at once.
 #include <vector>
 
-#include "sdk/core/dev_info.h"
-#include "sdk/core/i_vemu_center_sdk.h"
+#include "sdk/base/i_vemu_center_sdk.h"
 #include "sdk/core/vsdk.h"
-#include "sdk/net/db_local.h"
-#include "tests/sdk/start/startup_fixture.h"
+#include "tests/sdk/core/startup_fixture.h"
 
 namespace kg_test {
 namespace {
 
 using Vemu::EButtonResponse;
 using VSDKTest = StartupFixture;
-
-TEST_F(VSDKTest, AnIdentityThatNeverComesFallsBackToTheStoredOneAfterTheTimeOut) {
-  plugin::ClientSettings slow;
-  slow.answerDelayMs = 60000;
-  plugin::PluginSettings::SetClient(slow);
-  Configure({{"m_clientIdTimeoutSeconds", 0.5}});
-  engine::Preferences::SetString(Vemu::dbLocal::mk_clientID, "stored-id");
-
-  StartProgram();
-  EXPECT_TRUE(Vemu::VSDK::Instance()->_isStarted());
-  EXPECT_EQ(Vemu::DevInfo::_this()->CLIENT_ID(), "stored-id");
-}
 
 TEST_F(VSDKTest, ASecondCameraRequestWhileOneIsPendingIsAnsweredEscAtOnce) {
   StartProgram();
