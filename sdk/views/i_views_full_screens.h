@@ -31,7 +31,7 @@ class IViewsFullScreens {
 
   // Called with true when the blockers go up and false when they go down (never twice in a row
   // with the same value). The program sets it to its input capture, which keeps every tap from
-  // the game while the value is true.
+  // the game while the value is true, and pauses the banner scenario with it.
   using DL_OnBlock = std::function<void(bool _isBlocking)>;
   static void SetBlockListener(DL_OnBlock _onBlock) { mDL_onBlock = std::move(_onBlock); }
   [[nodiscard]] static const DL_OnBlock& blockListener() { return mDL_onBlock; }
