@@ -10,7 +10,6 @@
 
 namespace Vemu {
 
-
 void AButton::Load(const engine::FieldReader& _fields) {
   me_button = EButton::GetName(_fields.Int("me_button", 0));
   m_clickScaleHeight = _fields.Float("m_clickScaleHeight", m_clickScaleHeight);

@@ -34,6 +34,10 @@ void AView::OnDisable() {
   shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
 }
 
+AView::~AView() {
+  OnDisable();
+}
+
 AView* AView::topmost() {
   const auto& shown = Shown();
   return shown.empty() ? nullptr : shown.back();
@@ -64,8 +68,7 @@ engine::BoxCollider2D* AView::ColliderUnderPress() {
   if (input == nullptr || !input->PointerDown()) return nullptr;
   const IVemuViews* views = IVemuViews::_this();
   if (views == nullptr || views->camera() == nullptr) return nullptr;
-  return engine::Physics2D::OverlapPoint(ScreenToWorld(input->PointerDownPosition()),
-                                         1u << kLayer);
+  return engine::Physics2D::OverlapPoint(ScreenToWorld(input->PointerDownPosition()), 1u << kLayer);
 }
 
 void AView::OnUpdate() {
@@ -75,8 +78,7 @@ void AView::OnUpdate() {
 
 void AView::ClickCollider(engine::BoxCollider2D* _collider) {
   if (_collider == nullptr) return;
-  if (!_collider->GetTransform().IsChildOf(GetTransform()) &&
-      &_collider->Object() != &Object()) {
+  if (!_collider->GetTransform().IsChildOf(GetTransform()) && &_collider->Object() != &Object()) {
     return;
   }
   auto* button = _collider->Object().GetComponent<AButton>();

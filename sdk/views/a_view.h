@@ -29,6 +29,7 @@ class AView : public engine::Component, public IAView {
   void Update() override { OnUpdate(); }
   void OnEnable() override;
   void OnDisable() override;
+  ~AView() override;
 
   [[nodiscard]] const std::string& category() const { return m_keyCategory; }
 

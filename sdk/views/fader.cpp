@@ -21,7 +21,7 @@ void Fader::Awake() {
   if (mh_boxCollider == nullptr) mh_boxCollider = Object().GetComponent<engine::BoxCollider2D>();
 }
 
-void Fader::OnDestroy() {
+Fader::~Fader() {
   if (IFader::_this() == this) IFader::Set_this(nullptr);
 }
 

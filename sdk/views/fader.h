@@ -30,7 +30,7 @@ class Fader final : public engine::Component, public IFader {
   void Load(const engine::FieldReader& _fields) override;
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
+  ~Fader() override;
 
   // Sets the slot (the first time), black at alpha 0, hidden.
   void Init();

@@ -59,12 +59,14 @@ std::map<int, int> LocaleTable::ParseHeader(std::string_view _text) {
   for (std::size_t i = 2; i < header.size(); ++i) {
     int id = 0;
     if (!ParseNumber(header[i], id)) {
-      engine::Log::Warning("sdk", "localisation: header column %zu \"%.*s\" is not a language; skipped",
-                           i, static_cast<int>(header[i].size()), header[i].data());
+      engine::Log::Warning("sdk",
+                           "localisation: header column %zu \"%.*s\" is not a language; skipped", i,
+                           static_cast<int>(header[i].size()), header[i].data());
       continue;
     }
     if (!columns.emplace(id, static_cast<int>(i)).second) {
-      engine::Log::Warning("sdk", "localisation: language %d repeated in column %zu; skipped", id, i);
+      engine::Log::Warning("sdk", "localisation: language %d repeated in column %zu; skipped", id,
+                           i);
     }
   }
   return columns;

@@ -69,7 +69,7 @@ void VemuViews::Load(const engine::FieldReader& _fields) {
   mac_lerpScroll = engine::ReadCurve(_fields, "mac_lerpScroll");
 }
 
-void VemuViews::OnDestroy() {
+VemuViews::~VemuViews() {
   if (g_instance == this) g_instance = nullptr;
   if (IVemuViews::_this() == this) IVemuViews::Set_this(nullptr);
   if (ViewResources::_this() == &mc_viewResources) ViewResources::Set_this(nullptr);
@@ -126,8 +126,8 @@ void VemuViews::ComputeEdges() {
   m_outputWidth = engine::Camera::OutputWidth();
   m_outputHeight = engine::Camera::OutputHeight();
   if (mc_camera != nullptr) {
-    const engine::Vec3 corner = mc_camera->ScreenToWorld(
-        engine::Vec3(0.0f, static_cast<float>(m_outputHeight), 10.0f));
+    const engine::Vec3 corner =
+        mc_camera->ScreenToWorld(engine::Vec3(0.0f, static_cast<float>(m_outputHeight), 10.0f));
     m_xLeft = corner.x - GetTransform().Position().x;
   } else {
     m_xLeft = -engine::Camera::Aspect();
@@ -186,7 +186,8 @@ float VemuViews::GetWidthTextMeshWithSpace(const engine::TextMesh& _textMesh) co
     std::size_t end = text.find_first_of(" \n", start);
     if (end == std::string::npos) end = text.size();
     if (end > start) {
-      widest = std::max(widest, _textMesh.MeasureWidth(std::string_view(text).substr(start, end - start)));
+      widest = std::max(widest,
+                        _textMesh.MeasureWidth(std::string_view(text).substr(start, end - start)));
     }
     start = end + 1;
   }

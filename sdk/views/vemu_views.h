@@ -34,7 +34,7 @@ class VemuViews final : public engine::Component, public IVemuViews {
 
   void Load(const engine::FieldReader& _fields) override;
   void Update() override;
-  void OnDestroy() override;
+  ~VemuViews() override;
 
   [[nodiscard]] engine::Camera* camera() const override { return mc_camera; }
   [[nodiscard]] float xLeft() const override { return m_xLeft; }

@@ -23,7 +23,7 @@ void ViewAppQuitTry::Load(const engine::FieldReader& _fields) {
   _fields.Component("mh_butLaiter", mh_butLaiter);
 }
 
-void ViewAppQuitTry::OnDestroy() {
+ViewAppQuitTry::~ViewAppQuitTry() {
   if (IViewAppQuitTry::_this() == this) IViewAppQuitTry::Set_this(nullptr);
 }
 
@@ -35,7 +35,8 @@ void ViewAppQuitTry::Init() {
 }
 
 void ViewAppQuitTry::Show(DL_OnButtonResponce _onButtonResponce) {
-  if (IViewsFullScreens* screens = IViewsFullScreens::_this()) screens->Activated(true, kBackdropAlpha);
+  if (IViewsFullScreens* screens = IViewsFullScreens::_this())
+    screens->Activated(true, kBackdropAlpha);
   mDL_onButtonResponce = std::move(_onButtonResponce);
   AView::Show();
 }

@@ -21,7 +21,7 @@ class ViewAppQuitTry final : public AView, public IViewAppQuitTry {
   static constexpr float kBackdropAlpha = 0.55f;
 
   void Load(const engine::FieldReader& _fields) override;
-  void OnDestroy() override;
+  ~ViewAppQuitTry() override;
 
   void Init() override;
   void Show(DL_OnButtonResponce _onButtonResponce) override;

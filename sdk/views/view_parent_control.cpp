@@ -39,8 +39,10 @@ void ViewParentControl::Load(const engine::FieldReader& _fields) {
   _fields.Component("mc_spRenFrameBg", mc_spRenFrameBg);
   _fields.Component("mc_butClosed", mc_butClosed);
   _fields.Object("mh_transScale", mh_transScale);
-  mac_scaleHit = engine::ReadCurve(_fields, "mac_scaleHit", engine::AnimationCurve::Linear(0, 0, 1, 1));
-  mac_hideng = engine::ReadCurve(_fields, "mac_hideng", engine::AnimationCurve::Linear(0, -1, 1, 0));
+  mac_scaleHit =
+      engine::ReadCurve(_fields, "mac_scaleHit", engine::AnimationCurve::Linear(0, 0, 1, 1));
+  mac_hideng =
+      engine::ReadCurve(_fields, "mac_hideng", engine::AnimationCurve::Linear(0, -1, 1, 0));
   _fields.Object("mh_transNumbers", mh_transNumbers);
   _fields.Component("mh_textNumber_1", mh_textNumber_1);
   _fields.Component("mh_textNumber_2", mh_textNumber_2);
@@ -50,7 +52,7 @@ void ViewParentControl::Load(const engine::FieldReader& _fields) {
   _fields.Component("mh_textTitle2", mh_textTitle2);
 }
 
-void ViewParentControl::OnDestroy() {
+ViewParentControl::~ViewParentControl() {
   if (IViewParentControl::_this() == this) IViewParentControl::Set_this(nullptr);
 }
 
@@ -92,8 +94,8 @@ void ViewParentControl::InitLocal() {
   for (int i = 0; i < count; ++i) {
     int number = m_rndAnswer;
     if (i != place && !digits.empty()) {
-      const auto pick = static_cast<std::size_t>(
-          engine::Random::Range(0, static_cast<int>(digits.size())));
+      const auto pick =
+          static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(digits.size())));
       number = digits[pick];
       digits.erase(digits.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -145,10 +147,10 @@ void ViewParentControl::StartAnimation(engine::Routine _routine, const char* _na
 }
 
 float ViewParentControl::StartY() const {
-  const float frameHeight = mc_spRenFrameBg != nullptr
-                                ? mc_spRenFrameBg->Size().y *
-                                      std::abs(mc_spRenFrameBg->GetTransform().LossyScale().y)
-                                : 1.0f;
+  const float frameHeight =
+      mc_spRenFrameBg != nullptr
+          ? mc_spRenFrameBg->Size().y * std::abs(mc_spRenFrameBg->GetTransform().LossyScale().y)
+          : 1.0f;
   return -(frameHeight / 2.0f) - 1.0f;
 }
 
@@ -201,7 +203,8 @@ engine::Routine ViewParentControl::IEHit() {
 
 engine::Routine ViewParentControl::IEMiss() {
   float t = 0.5f;
-  const float x0 = mh_transNumbers != nullptr ? mh_transNumbers->GetTransform().LocalPosition().x : 0.0f;
+  const float x0 =
+      mh_transNumbers != nullptr ? mh_transNumbers->GetTransform().LocalPosition().x : 0.0f;
   const auto setX = [this](float _x) {
     if (mh_transNumbers == nullptr) return;
     engine::Vec3 p = mh_transNumbers->GetTransform().LocalPosition();

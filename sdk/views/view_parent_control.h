@@ -31,7 +31,7 @@ class ViewParentControl final : public AView, public IViewParentControl {
   static constexpr int kClose = -99;
 
   void Load(const engine::FieldReader& _fields) override;
-  void OnDestroy() override;
+  ~ViewParentControl() override;
 
   void Init() override;
   void OnUpdate() override;

@@ -30,28 +30,50 @@ const engine::Color kStarOff = engine::Color::FromHex("#D9DEE6");
 
 ViewRateApp::Title ViewRateApp::GetTitleSize(int _languageID) {
   switch (_languageID) {
-    case 0: return {"Beoordeel nou!", 0.08f, 0.22f};
-    case 1: return {"قيم الآن", 0.08f, 0.22f};
-    case 7: return {"Hodnotit teď!", 0.08f, 0.22f};
-    case 14: return {"Évaluer maintenant!", 0.08f, 0.22f};
-    case 15: return {"Jetzt bewerten!", 0.08f, 0.22f};
-    case 16: return {"Βαθμολογήστε Τώρα!", 0.075f, 0.2f};
-    case 17: return {"דרגו עכשיו!", 0.08f, 0.22f};
-    case 20: return {"Nilai sekarang!", 0.08f, 0.22f};
-    case 21: return {"Vota adesso!", 0.08f, 0.22f};
-    case 22: return {"今すぐ評価してください!", 0.07f, 0.18f};
-    case 23: return {"지금 평가!", 0.08f, 0.22f};
-    case 26: return {"Vurder nå!", 0.08f, 0.22f};
-    case 27: return {"Oceń teraz!", 0.08f, 0.22f};
-    case 28: return {"Avalie agora!", 0.08f, 0.22f};
-    case 30: return {"Оценить сейчас!", 0.08f, 0.22f};
-    case 34: return {"Califica ahora!", 0.08f, 0.22f};
-    case 36: return {"อัตราในขณะนี้!", 0.08f, 0.22f};
-    case 37: return {"Şimdi oyla!", 0.08f, 0.22f};
-    case 38: return {"Оцінити зараз!", 0.08f, 0.22f};
-    case 40: return {"现在就评价吧!", 0.08f, 0.22f};
-    case 41: return {"現在就評價吧", 0.08f, 0.22f};
-    default: return {"Rate now!", 0.08f, 0.22f};
+    case 0:
+      return {"Beoordeel nou!", 0.08f, 0.22f};
+    case 1:
+      return {"قيم الآن", 0.08f, 0.22f};
+    case 7:
+      return {"Hodnotit teď!", 0.08f, 0.22f};
+    case 14:
+      return {"Évaluer maintenant!", 0.08f, 0.22f};
+    case 15:
+      return {"Jetzt bewerten!", 0.08f, 0.22f};
+    case 16:
+      return {"Βαθμολογήστε Τώρα!", 0.075f, 0.2f};
+    case 17:
+      return {"דרגו עכשיו!", 0.08f, 0.22f};
+    case 20:
+      return {"Nilai sekarang!", 0.08f, 0.22f};
+    case 21:
+      return {"Vota adesso!", 0.08f, 0.22f};
+    case 22:
+      return {"今すぐ評価してください!", 0.07f, 0.18f};
+    case 23:
+      return {"지금 평가!", 0.08f, 0.22f};
+    case 26:
+      return {"Vurder nå!", 0.08f, 0.22f};
+    case 27:
+      return {"Oceń teraz!", 0.08f, 0.22f};
+    case 28:
+      return {"Avalie agora!", 0.08f, 0.22f};
+    case 30:
+      return {"Оценить сейчас!", 0.08f, 0.22f};
+    case 34:
+      return {"Califica ahora!", 0.08f, 0.22f};
+    case 36:
+      return {"อัตราในขณะนี้!", 0.08f, 0.22f};
+    case 37:
+      return {"Şimdi oyla!", 0.08f, 0.22f};
+    case 38:
+      return {"Оцінити зараз!", 0.08f, 0.22f};
+    case 40:
+      return {"现在就评价吧!", 0.08f, 0.22f};
+    case 41:
+      return {"現在就評價吧", 0.08f, 0.22f};
+    default:
+      return {"Rate now!", 0.08f, 0.22f};
   }
 }
 
@@ -65,7 +87,7 @@ void ViewRateApp::Load(const engine::FieldReader& _fields) {
   _fields.Component("mc_butCancel", mc_butCancel);
 }
 
-void ViewRateApp::OnDestroy() {
+ViewRateApp::~ViewRateApp() {
   if (IViewRateApp::_this() == this) IViewRateApp::Set_this(nullptr);
 }
 
@@ -84,7 +106,8 @@ void ViewRateApp::Show(DL_OnButtonResponce _onButtonResponce) {
   if (const ILocales* locales = ILocales::_this()) m_systemLanguage = locales->GetLanguage();
   m_starsChosen = 0;
   LightStars(0);
-  if (IViewsFullScreens* screens = IViewsFullScreens::_this()) screens->Activated(true, kBackdropAlpha);
+  if (IViewsFullScreens* screens = IViewsFullScreens::_this())
+    screens->Activated(true, kBackdropAlpha);
   AView::Show();
   LayOut(m_isPortrait);
 }
@@ -107,8 +130,8 @@ void ViewRateApp::OnClick(AButton& _button) {
 
 engine::Routine ViewRateApp::IEChosen(int _stars) {
   co_await engine::WaitSeconds{kChosenLook};
-  const int least = TRate::_MIN_COUNT_STAR_FOR_SHOW > 0 ? TRate::_MIN_COUNT_STAR_FOR_SHOW
-                                                        : kMinStarsDefault;
+  const int least =
+      TRate::_MIN_COUNT_STAR_FOR_SHOW > 0 ? TRate::_MIN_COUNT_STAR_FOR_SHOW : kMinStarsDefault;
   if (_stars >= least) {
     if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->RateAppGotoMarket();
     Finish(EButtonResponse::_YES);
@@ -125,8 +148,9 @@ void ViewRateApp::Finish(EButtonResponse _response) {
   mDL_onButtonResponce_RateApp = nullptr;
   if (onResponce) onResponce(_response);
   if (INetRequest* net = NetRequest::_this()) {
-    net->SendRateAppResult([](const std::string& _answer, const std::any&) { (void)TRate::Parse(_answer); },
-                           static_cast<int>(_response));
+    net->SendRateAppResult(
+        [](const std::string& _answer, const std::any&) { (void)TRate::Parse(_answer); },
+        static_cast<int>(_response));
   }
 }
 
@@ -154,7 +178,8 @@ void ViewRateApp::LayOut(bool _isPortrait) {
   if (mh_textTitle != nullptr) {
     mh_textTitle->SetText(title.text);
     mh_textTitle->SetLanguage(Locales::GetTextLanguage(m_systemLanguage));
-    mh_textTitle->SetFontSize(static_cast<int>((_isPortrait ? title.portrait : title.landscape) * 500.0f));
+    mh_textTitle->SetFontSize(
+        static_cast<int>((_isPortrait ? title.portrait : title.landscape) * 500.0f));
     engine::Vec3 p = mh_textTitle->GetTransform().LocalPosition();
     p.y = _isPortrait ? 0.1f : 0.21f;
     mh_textTitle->GetTransform().SetLocalPosition(p);
@@ -167,12 +192,12 @@ void ViewRateApp::LayOut(bool _isPortrait) {
   for (std::size_t i = 0; i < mhl_spRenStars.size(); ++i) {
     engine::SpriteRenderer* star = mhl_spRenStars[i];
     if (star == nullptr) continue;
-    const auto texture = engine::Texture::Load("Vemu/Services/Frames/Rate/Stars/" +
-                                               std::to_string(i + 1) + "_on");
+    const auto texture =
+        engine::Texture::Load("Vemu/Services/Frames/Rate/Stars/" + std::to_string(i + 1) + "_on");
     const float ppu = _isPortrait ? 600.0f : 260.0f;
     if (texture) {
-      star->SetSprite(engine::Sprite::Create(texture, engine::SpriteRect{0, 0, 90, 86},
-                                             {0.5f, 0.5f}, ppu));
+      star->SetSprite(
+          engine::Sprite::Create(texture, engine::SpriteRect{0, 0, 90, 86}, {0.5f, 0.5f}, ppu));
     }
     const float fi = static_cast<float>(i);
     engine::Vec3 p = star->GetTransform().LocalPosition();

@@ -35,7 +35,7 @@ class ViewRateApp final : public AView, public IViewRateApp {
   [[nodiscard]] static Title GetTitleSize(int _languageID);
 
   void Load(const engine::FieldReader& _fields) override;
-  void OnDestroy() override;
+  ~ViewRateApp() override;
 
   void Init() override;
   void Show(DL_OnButtonResponce _onButtonResponce) override;

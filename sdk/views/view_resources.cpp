@@ -78,7 +78,8 @@ void ViewResources::CreateSprites(bool _isPortrait) {
   m_closed_bg = CreateSprite(mr_closed_bg, kCenter, ppu(1400, 750));
   m_closed_icon = CreateSprite(mr_closed_icon, kCenter, ppu(1400, 750));
   m_closed_full = CreateSprite(mr_closed_full, kCenter, ppu(1400, 750));
-  m_rect_180_angle_0_pivol_center = CreateSprite(mr_rect_180_angle_0_texture, kCenter, kBorder60, 600);
+  m_rect_180_angle_0_pivol_center =
+      CreateSprite(mr_rect_180_angle_0_texture, kCenter, kBorder60, 600);
   m_rect_180_angle_0_pivol_topLeft =
       CreateSprite(mr_rect_180_angle_0_texture, {0.0f, 1.0f}, kBorder60, 180);
   m_rect_180_angle_0_pivol_topCenter =

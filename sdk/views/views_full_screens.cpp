@@ -25,14 +25,14 @@ void ViewsFullScreens::Load(const engine::FieldReader& _fields) {
   _fields.Component("mc_viewSettings", mc_viewSettings);
 }
 
-void ViewsFullScreens::OnDestroy() {
+ViewsFullScreens::~ViewsFullScreens() {
   if (m_isBlocking) SetBlocking(false);
   if (_this() == this) Set_this(nullptr);
 }
 
 std::array<AView*, 8> ViewsFullScreens::Views() const {
-  return {mc_viewInterstitial, mc_viewReward,   mc_viewRateApp,       mc_viewAppQuitTry,
-          mc_viewLanguages,    mc_viewLegal,    mc_viewParentControl, mc_viewSettings};
+  return {mc_viewInterstitial, mc_viewReward, mc_viewRateApp,       mc_viewAppQuitTry,
+          mc_viewLanguages,    mc_viewLegal,  mc_viewParentControl, mc_viewSettings};
 }
 
 void ViewsFullScreens::Init() {

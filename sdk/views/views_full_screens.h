@@ -24,7 +24,7 @@ class AView;
 class ViewsFullScreens final : public engine::Component, public IViewsFullScreens {
  public:
   void Load(const engine::FieldReader& _fields) override;
-  void OnDestroy() override;
+  ~ViewsFullScreens() override;
 
   // Once; later calls do nothing.
   void Init();
