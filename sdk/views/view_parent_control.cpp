@@ -268,6 +268,12 @@ void ViewParentControl::LayOut(float _scale) {
     mc_spRenFon->SetSize(size);
   }
   if (mh_collider != nullptr) mh_collider->SetSize(size);
+  if (mc_spRenFrameBg != nullptr) {
+    const engine::Vec2 frame = mc_spRenFrameBg->Size();
+    mc_spRenFrameBg->SetSprite(resources->rect_180_angle_34_pivol_center());
+    mc_spRenFrameBg->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    mc_spRenFrameBg->SetSize(frame);
+  }
   if (mc_butClosed != nullptr) {
     auto sprite = ViewResources::CreateSprite(resources->butClosed(), {0.5f, 0.5f}, 600.0f);
     const engine::Vec2 s = sprite ? sprite->Size() : engine::Vec2{0.2f, 0.2f};
