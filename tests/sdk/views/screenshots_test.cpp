@@ -35,8 +35,10 @@ struct ScreenshotTest : ViewsFixture {
     const struct {
       const char* sprite;
       engine::Vec3 position;
-    } props[] = {{"Demo/hills", {0, -1.0f, 1}}, {"Demo/sun", {1.6f, 0.9f, 0.5f}},
-                 {"Demo/cloud", {-1.4f, 0.8f, 0.5f}}, {"Demo/ball", {-0.5f, -0.8f, 0}}};
+    } props[] = {{"Demo/hills", {0, -1.0f, 1}},
+                 {"Demo/sun", {1.6f, 0.9f, 0.5f}},
+                 {"Demo/cloud", {-1.4f, 0.8f, 0.5f}},
+                 {"Demo/ball", {-0.5f, -0.8f, 0}}};
     for (const auto& prop : props) {
       engine::GameObject& o = world.CreateObject(prop.sprite);
       o.GetTransform().SetPosition(prop.position);
