@@ -68,6 +68,9 @@ void ASubViewSetting::LayOutButtons(float _x, float _y, float _scale, int _fontS
     if (button == nullptr) continue;
     if (resources != nullptr) button->SetBgSprite(resources->rect_180_angle_34_pivol_center());
     if (button->spRen() != nullptr) {
+      if (const IVemuViews* views = IVemuViews::_this()) {
+        button->spRen()->SetColor(views->GetButtonColorActive());
+      }
       button->spRen()->SetDrawMode(engine::SpriteDrawMode::Sliced);
       button->spRen()->SetSize({0.89f, 0.2f});
     }

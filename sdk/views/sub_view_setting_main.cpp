@@ -88,7 +88,7 @@ void SubViewSettingMain::LayOut(bool _isPortrait) {
   if (_isPortrait) {
     LayOutButtons(0.0f, -0.2f, 0.7f, 55, 0.28f, 0.26f);
   } else {
-    LayOutButtons(0.55f, 0.0f, 1.0f, 65, 0.42f, 0.26f);
+    LayOutButtons(0.55f, -0.14f, 1.0f, 65, 0.42f, 0.26f);
   }
   for (ButtonSettingSwitch* button : {mc_butMusic, mc_butSound}) {
     if (button == nullptr) continue;
@@ -98,8 +98,8 @@ void SubViewSettingMain::LayOut(bool _isPortrait) {
       button->trans().SetLocalPosition({0.3f, music ? 0.52f : 0.34f, -0.02f});
       button->trans().SetLocalScale({0.8f, 0.8f, 1.0f});
     } else {
-      button->trans().SetLocalPosition({-0.35f, music ? 0.3f : 0.0f, -0.02f});
-      button->trans().SetLocalScale({1.0f, 1.0f, 1.0f});
+      button->trans().SetLocalPosition({-0.4f, music ? 0.12f : -0.26f, -0.02f});
+      button->trans().SetLocalScale({1.3f, 1.3f, 1.0f});
     }
   }
   ColourLanguageButton();

@@ -201,8 +201,8 @@ void ViewSettings::LayOut(bool _isPortrait) {
       collider->SetSize(size);
     }
   }
-  if (mh_transLeft != nullptr) mh_transLeft->GetTransform().SetLocalPosition({left, 1.0f, 0.0f});
-  if (mh_transRight != nullptr) mh_transRight->GetTransform().SetLocalPosition({-left, 1.0f, 0.0f});
+  if (mh_transLeft != nullptr) mh_transLeft->GetTransform().SetLocalPosition({left, 0.0f, 0.0f});
+  if (mh_transRight != nullptr) mh_transRight->GetTransform().SetLocalPosition({-left, 0.0f, 0.0f});
   if (mh_transTop != nullptr) mh_transTop->GetTransform().SetLocalPosition({0.0f, 1.0f, -0.01f});
   const float bar = _isPortrait ? 0.3f : 0.36f;
   if (mc_spRenTopFon != nullptr) {

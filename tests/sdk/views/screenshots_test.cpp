@@ -12,8 +12,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "sdk/views/i_view_app_quit_try.h"
+#include "sdk/views/i_view_languages.h"
+#include "sdk/views/i_view_legal.h"
 #include "sdk/views/i_view_parent_control.h"
 #include "sdk/views/i_view_rate_app.h"
+#include "sdk/views/i_view_settings.h"
+#include "sdk/views/parent_control_button.h"
+#include "sdk/views/view_parent_control.h"
 #include "tests/sdk/views/views_fixture.h"
 
 namespace kg_test {
@@ -94,6 +99,56 @@ void Dialogs(ScreenshotTest& _t, const std::string& _o) {
     _t.Tap(_t.Find("ViewsFullScreens/RateApp/Bg/Cancel"));
     _t.Seconds(0.4f);
   }
+}
+
+// Opens the settings and answers the gate.
+void OpenSettings(ScreenshotTest& _t) {
+  Vemu::IViewSettings::_this()->Show([](bool) {}, [] {});
+  _t.Seconds(1.0f);
+  auto* gate = dynamic_cast<Vemu::ViewParentControl*>(Vemu::IViewParentControl::_this());
+  for (auto* button : gate->buttons()) {
+    if (button->number() == gate->rndAnswer()) _t.Tap(button->Object());
+  }
+  _t.Seconds(5.0f);
+}
+
+void Settings(ScreenshotTest& _t, const std::string& _o) {
+  for (const int language : {10, 1, 22}) {
+    _t.Language(language);
+    const std::string l = "_" + std::to_string(language);
+    OpenSettings(_t);
+    _t.Shot("settings_main" + _o + l);
+    _t.Tap(_t.Find("ViewsFullScreens/Settings/Top/Left/TabLegal"));
+    _t.Seconds(0.4f);
+    _t.Shot("settings_legal" + _o + l);
+    _t.Tap(_t.Find("ViewsFullScreens/Settings/Top/Left/TabSupport"));
+    _t.Seconds(0.4f);
+    _t.Shot("settings_support" + _o + l);
+    _t.Tap(_t.Find("ViewsFullScreens/Settings/Top/Right/Play"));
+    _t.Seconds(2.0f);
+  }
+  _t.Language(10);
+  Vemu::IViewLanguages::_this()->Show([] {}, [] {});
+  _t.Seconds(2.0f);
+  _t.Shot("languages" + _o);
+  _t.Tap(_t.Find("ViewsFullScreens/Languages/Close"));
+  _t.Seconds(2.0f);
+  Vemu::IViewLegal::_this()->Show(
+      Vemu::EButton::_PRIVACY_POLICY, [] {}, [] {});
+  _t.Seconds(2.0f);
+  _t.Shot("legal_privacy" + _o);
+  _t.Tap(_t.Find("ViewsFullScreens/Legal/Close"));
+  _t.Seconds(2.0f);
+}
+
+TEST_F(ScreenshotTest, ScreensLandscape) {
+  Size(1280, 720);
+  Settings(*this, "_landscape");
+}
+
+TEST_F(ScreenshotTest, ScreensPortrait) {
+  Size(540, 960);
+  Settings(*this, "_portrait");
 }
 
 TEST_F(ScreenshotTest, DialogsLandscape) {
