@@ -43,6 +43,9 @@ class Builder {
       if (object == nullptr) return nullptr;
     } else {
       object = &World::Current().CreateObject(fields.String("name", "Object"), parent);
+      // An object is in its parent's layer unless it names its own (a layer applies to
+      // everything below the object that sets it).
+      if (parent != nullptr) object->SetLayer(parent->Object().Layer());
     }
     Apply(*object, desc, depth);
     return object;

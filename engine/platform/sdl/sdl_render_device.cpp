@@ -165,6 +165,17 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     m_colors[i] = SDL_Color{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
   }
   constexpr int stride = static_cast<int>(sizeof(Vertex));
+  // The software renderer draws each axis-aligned quad as a copy to a whole-pixel rectangle,
+  // rounding each quad on its own, so neighbouring quads of a sliced sprite can leave a pixel
+  // column between them. Positions on whole pixels make shared edges meet exactly.
+  if (m_software) {
+    m_snapped.assign(vertices, vertices + vertexCount);
+    for (Vertex& v : m_snapped) {
+      v.x = std::round(v.x);
+      v.y = std::round(v.y);
+    }
+    vertices = m_snapped.data();
+  }
   if (SDL_RenderGeometryRaw(m_renderer, sdlTexture, &vertices[0].x, stride, m_colors.data(),
                             static_cast<int>(sizeof(SDL_Color)), &vertices[0].u, stride,
                             vertexCount, indices, indexCount, static_cast<int>(sizeof(int))) != 0) {

@@ -55,6 +55,7 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Renderer* m_renderer;
   SDL_Surface* m_surface;  // offscreen target, owned; null for a window
   bool m_software = false;
+  std::vector<Vertex> m_snapped;  // software renderer: the vertices on whole pixels
   int m_maxTextureSize = 4096;
   std::vector<SDL_Texture*> m_textures;  // id - 1; null where freed
   std::vector<TextureId> m_freeIds;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -86,6 +88,22 @@ TEST_F(SceneLoaderTest, LoadingBySceneIndexReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_NE(world.Find("/Only"), nullptr);
   EXPECT_FALSE(SceneLoader::LoadScene(7));
   EXPECT_NE(world.Find("/Only"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SceneLoaderTest, ALayerAppliesToTheChildrenBuiltBelowItUnlessOneNamesItsOwn) {
+  const auto desc = nlohmann::json::parse(R"({"name": "Overlay", "layer": 5, "children": [
+      {"name": "Panel", "children": [{"name": "Button"}]}, {"name": "Game", "layer": 0}]})");
+  GameObject* root = SceneLoader::Build(desc, nullptr, "test");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Find("Panel")->Layer(), 5);
+  EXPECT_EQ(root->Find("Panel/Button")->Layer(), 5);
+  EXPECT_EQ(root->Find("Game")->Layer(), 0);
 }
 
 }  // namespace
