@@ -1,13 +1,14 @@
 #include "sdk/core/sdk_components.h"
 
 #include "engine/resources/component_registry.h"
-#include "sdk/base/ad_units_data.h"
 #include "sdk/ads/rodo_zor.h"
-#include "sdk/core/notification.h"
+#include "sdk/base/ad_units_data.h"
 #include "sdk/base/umtd.h"
-#include "sdk/core/vemu_notification.h"
+#include "sdk/core/notification.h"
 #include "sdk/core/vemu_center.h"
+#include "sdk/core/vemu_notification.h"
 #include "sdk/core/vemu_preloader.h"
+#include "sdk/views/view_components.h"
 
 namespace Vemu {
 
@@ -20,6 +21,7 @@ void RegisterSdkComponents() {
   registry.Register<Notification>("Notification");
   registry.Register<VemuNotification>("VemuNotification");
   RegisterAdUnitsDataComponents();
+  RegisterViewComponents();
   VemuPreloader::Install();
 }
 

@@ -14,22 +14,22 @@
 #include "engine/runtime/application.h"
 #include "engine/system/system.h"
 #include "sdk/ads/rodo_zor.h"
-#include "sdk/net/dev_info.h"
-#include "sdk/core/i_fader.h"
-#include "sdk/base/i_vemu_views.h"
+#include "sdk/base/i_vemu_screens.h"
 #include "sdk/base/sdk_slots.h"
-#include "sdk/net/platform.h"
 #include "sdk/base/umtd.h"
-#include "sdk/core/vemu_notification.h"
 #include "sdk/base/vemu_settings.h"
+#include "sdk/core/i_fader.h"
+#include "sdk/core/vemu_notification.h"
+#include "sdk/core/vemu_screens.h"
+#include "sdk/core/vemu_system_source.h"
 #include "sdk/core/vsdk.h"
 #include "sdk/net/db_local.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/net_urls.h"
+#include "sdk/net/platform.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
-#include "sdk/core/vemu_system_source.h"
-#include "sdk/core/vemu_views_stand_in.h"
 
 namespace Vemu {
 namespace {
@@ -54,8 +54,8 @@ void WriteSwitch(std::string_view _key, bool _status) {
   engine::Preferences::Save();
 }
 
-IVemuViews* Views() {
-  return IVemuViews::_this();
+IVemuScreens* Views() {
+  return IVemuScreens::_this();
 }
 
 }  // namespace
@@ -75,12 +75,13 @@ void VemuCenter::ClearSlots() {
   IVemuCenter::Set_this(nullptr);
   IVemuCenterExtra::Set_this(nullptr);
   IVemuCenterSdk::Set_this(nullptr);
+  IVemuCenterViews::Set_this(nullptr);
 }
 
 void VemuCenter::Shutdown() {
   SdkSlots::ResetAll();
   IFader::Set_this(nullptr);
-  IVemuViews::Set_this(nullptr);
+  IVemuScreens::Set_this(nullptr);
   if (mi_instance != nullptr) mi_instance->ClearSlots();
 }
 
@@ -127,6 +128,7 @@ void VemuCenter::Init(DL_OnResult _onResult) {
   IVemuCenter::Set_this(this);
   IVemuCenterExtra::Set_this(this);
   IVemuCenterSdk::Set_this(this);
+  IVemuCenterViews::Set_this(this);
   mDL_onResult = std::move(_onResult);
   m_routineHost = this;
 
@@ -151,12 +153,8 @@ void VemuCenter::Init(DL_OnResult _onResult) {
 }
 
 void VemuCenter::OnQuratorInitFirst(DL_OnDone _onDone) {
-  IVemuViews* views = Views();
-  if (views == nullptr) {
-    // TODO(views): the view framework registers itself; until it does, the stand-in keeps the
-    // seam's promises without drawing anything.
-    views = &Object().AddComponent<VemuViewsStandIn>();
-  }
+  IVemuScreens* views = Views();
+  if (views == nullptr) views = &VemuScreens::Install();
   views->Create([this, onDone = std::move(_onDone)]() mutable { OnViewsReady(std::move(onDone)); });
 }
 
@@ -208,12 +206,12 @@ void VemuCenter::SetSound(bool _status) {
 }
 
 int VemuCenter::GetLanguage() const {
-  if (const IVemuViews* views = Views()) return views->GetLanguage();
+  if (const IVemuScreens* views = Views()) return views->GetLanguage();
   return static_cast<int>(engine::System::Language());
 }
 
 void VemuCenter::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
-  if (IVemuViews* views = Views()) {
+  if (IVemuScreens* views = Views()) {
     views->ShowSetting(std::move(_onBeforeShowing), std::move(_onFinish));
     return;
   }
@@ -224,7 +222,7 @@ void VemuCenter::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onF
 }
 
 void VemuCenter::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
-  IVemuViews* views = Views();
+  IVemuScreens* views = Views();
   if (views == nullptr) {
     if (_onButtonResponce) _onButtonResponce(EButtonResponse::_ESC);
     return;
@@ -232,12 +230,12 @@ void VemuCenter::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
   views->BlockersShow(false);
   views->ShowParentGate([onAnswer = std::move(_onButtonResponce)](EButtonResponse _answer) {
     if (onAnswer) onAnswer(_answer);
-    if (IVemuViews* v = Views()) v->BlockersHide();
+    if (IVemuScreens* v = Views()) v->BlockersHide();
   });
 }
 
 void VemuCenter::RateApp(DL_OnButtonResponce _onButtonResponce) {
-  if (IVemuViews* views = Views()) {
+  if (IVemuScreens* views = Views()) {
     views->ShowRateApp(std::move(_onButtonResponce));
   } else if (_onButtonResponce) {
     _onButtonResponce(EButtonResponse::_ESC);
@@ -245,7 +243,7 @@ void VemuCenter::RateApp(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void VemuCenter::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
-  if (IVemuViews* views = Views()) {
+  if (IVemuScreens* views = Views()) {
     views->ShowQuit(std::move(_onButtonResponce));
   } else if (_onButtonResponce) {
     _onButtonResponce(EButtonResponse::_ESC);
@@ -277,6 +275,15 @@ void VemuCenter::AddEvents(std::string_view _name, std::string_view _subName,
                            std::string_view _extra, float _value) {
   if (!m_isEventsActive) return;
   if (INetRequest* net = NetRequest::_this()) net->AddEvents(_name, _subName, _extra, _value);
+}
+
+std::string VemuCenter::appIdentifier() const {
+  const RodoZor* ads = RodoZor::Instance();
+  return ads != nullptr ? ads->GetPackageName() : std::string();
+}
+
+void VemuCenter::OpenUrl(const std::string& _url) {
+  (void)engine::System::OpenUrl(_url);
 }
 
 void VemuCenter::RateAppGotoMarket() {

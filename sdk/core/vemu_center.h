@@ -17,20 +17,23 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "sdk/base/e_vemu_result.h"
+#include "sdk/base/i_vemu_center_sdk.h"
 #include "sdk/core/i_vemu_center.h"
 #include "sdk/core/i_vemu_center_extra.h"
-#include "sdk/base/i_vemu_center_sdk.h"
+#include "sdk/views/i_vemu_center_views.h"
 
 namespace Vemu {
 
 class VemuCenter final : public engine::Component,
                          public IVemuCenter,
                          public IVemuCenterExtra,
-                         public IVemuCenterSdk {
+                         public IVemuCenterSdk,
+                         public IVemuCenterViews {
  public:
   static constexpr const char* M_SDK_VERSION_FULL = "6.1.4.3";
   static constexpr std::string_view mk_music = "mk_musicVemuSetting";
@@ -90,6 +93,12 @@ class VemuCenter final : public engine::Component,
   void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) override;
   void SetMusic(bool _status) override;
   void SetSound(bool _status) override;
+
+  // IVemuCenterViews (the rest is shared with IVemuCenterSdk).
+  [[nodiscard]] bool GetMusic() override { return std::as_const(*this).GetMusic(); }
+  [[nodiscard]] bool GetSound() override { return std::as_const(*this).GetSound(); }
+  [[nodiscard]] std::string appIdentifier() const override;
+  void OpenUrl(const std::string& _url) override;
 
   [[nodiscard]] bool _isEventsActive() const { return m_isEventsActive; }
 

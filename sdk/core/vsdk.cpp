@@ -10,7 +10,7 @@
 #include "sdk/base/e_ad_network_type.h"
 #include "sdk/base/e_ad_unit_type.h"
 #include "sdk/base/i_rodo_zor_get.h"
-#include "sdk/base/i_vemu_views.h"
+#include "sdk/base/i_vemu_screens.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/umtd.h"
 #include "sdk/base/vemu_settings.h"
@@ -134,7 +134,7 @@ void VSDK::ChangeOrientation(int _screenOrientation) {
 }
 
 void VSDK::OnChangeOrientation(int _screenOrientation) {
-  if (IVemuViews* views = IVemuViews::_this()) views->ChangeOrientation(_screenOrientation);
+  if (IVemuScreens* views = IVemuScreens::_this()) views->ChangeOrientation(_screenOrientation);
 }
 
 void VSDK::SetContentRating(int _contentRating) {

@@ -12,7 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_mesh.h"
-#include "sdk/core/umtd.h"
+#include "sdk/base/umtd.h"
 #include "sdk/views/a_view.h"
 #include "sdk/views/fader.h"
 #include "sdk/views/locales.h"

@@ -1,8 +1,8 @@
-// The whole program's start in process: the real preloader scene and the SDK centre's template
-// from the resource folder, a stand-in game scene whose manager starts the way the game does
-// (IsVemu, then the fade-in, then the banner), the desktop plug-in, and a data folder of its own.
-// The plug-in is the desktop one the test entry registers. The SDK runs offline unless a test
-// points the endpoints at the reference server.
+// The whole program's start in process: the real preloader scene, the SDK centre's and the
+// views' templates from the resource folder, a stand-in game scene whose manager starts the way the
+// game does (IsVemu, then the fade-in, then the banner), the desktop plug-in, and a data folder of
+// its own. The plug-in is the desktop one the test entry registers. The SDK runs offline unless a
+// test points the endpoints at the reference server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,18 +20,20 @@
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "engine/input/input_capture.h"
+#include "engine/physics/physics_components.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/render_components.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/config.h"
+#include "engine/text/text_components.h"
+#include "sdk/base/umtd.h"
+#include "sdk/base/vemu_settings.h"
 #include "sdk/core/i_fader.h"
 #include "sdk/core/i_rodo_zor.h"
 #include "sdk/core/i_vemu_preloader.h"
 #include "sdk/core/notification.h"
-#include "sdk/base/umtd.h"
-#include "sdk/base/vemu_settings.h"
 #include "sdk/core/sdk_components.h"
 #include "sdk/core/vemu_center.h"
 #include "sdk/core/vemu_preloader.h"
@@ -77,6 +79,8 @@ struct StartupFixture : ::testing::Test {
     // Frames here run faster than the wall clock: the plug-in gets ample frame time to answer.
     engine::Config::Set({{"m_clientIdTimeoutSeconds", 60}});
     engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterTextComponents();
     Vemu::RegisterSdkComponents();
     engine::ComponentRegistry::Instance().Register<TestGameStart>("TestGameStart");
     world = std::make_unique<engine::World>();
@@ -129,7 +133,12 @@ struct StartupFixture : ::testing::Test {
   void MakeResources() const {
     namespace fs = std::filesystem;
     const fs::path real = KG_RESOURCE_DIR;
-    fs::create_symlink(real / "Vemu", resources.Path() / "Vemu");
+    for (const fs::directory_entry& e : fs::directory_iterator(real)) {
+      const std::string name = e.path().filename().string();
+      if (name != "Scenes" && name != "scenes.json") {
+        fs::create_symlink(e.path(), resources.Path() / name);
+      }
+    }
     fs::create_directories(resources.Path() / "Scenes");
     fs::create_symlink(real / "Scenes" / "preloader.json",
                        resources.Path() / "Scenes" / "preloader.json");

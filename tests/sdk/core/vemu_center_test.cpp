@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/system/url_opener.h"
-#include "sdk/core/i_vemu_center.h"
 #include "sdk/base/i_vemu_center_sdk.h"
+#include "sdk/base/i_vemu_screens.h"
+#include "sdk/core/i_vemu_center.h"
 #include "sdk/core/vemu_notification.h"
 #include "tests/sdk/core/startup_fixture.h"
 
@@ -34,15 +35,52 @@ TEST_F(VemuCenterTest, SwitchesAreOnAtFirstAndStoreZeroForOnOneForOff) {
   EXPECT_EQ(engine::Preferences::GetInt(VemuCenter::mk_sound, -1), 0);
 }
 
+// Records what the centre asks of the screens; the gate answers when the test says.
+class RecordingScreens final : public Vemu::IVemuScreens {
+ public:
+  std::vector<std::string>& log;
+  Vemu::DL_OnButtonResponce gate;
+  explicit RecordingScreens(std::vector<std::string>& _log) : log(_log) {}
+  void Create(Vemu::DL_OnDone _onReady) override { _onReady(); }
+  void ChangeOrientation(int) override {}
+  [[nodiscard]] int GetLanguage() const override { return 10; }
+  void BlockersShow(bool _isBackdrop) override {
+    log.push_back(_isBackdrop ? "blockers up, dark" : "blockers up");
+  }
+  void BlockersHide() override { log.push_back("blockers down"); }
+  void ShowSetting(Vemu::DL_OnBeforeShowing, Vemu::DL_OnDone) override {}
+  void ShowParentGate(Vemu::DL_OnButtonResponce _onButtonResponce) override {
+    log.push_back("gate");
+    gate = std::move(_onButtonResponce);
+  }
+  void ShowRateApp(Vemu::DL_OnButtonResponce) override {}
+  void ShowQuit(Vemu::DL_OnButtonResponce) override {}
+};
+
 TEST_F(VemuCenterTest, TheParentalGateHoldsTheBlockersUntilAfterItsAnswer) {
   StartProgram();
-  std::vector<std::string> seen;
-  Vemu::IVemuCenterSdk::_this()->ShowParentControl([&seen](EButtonResponse _answer) {
-    seen.push_back(engine::InputCapture::IsCaptured() ? "captured" : "free");
-    seen.push_back(_answer == EButtonResponse::_ESC ? "esc" : "other");
-  });
-  ASSERT_TRUE(RunUntil([&seen] { return seen.size() == 2; }));
-  EXPECT_EQ(seen, (std::vector<std::string>{"captured", "esc"}));
+  for (const EButtonResponse answer : {EButtonResponse::_YES, EButtonResponse::_ESC}) {
+    std::vector<std::string> log;
+    RecordingScreens screens(log);
+    Vemu::IVemuScreens* real = Vemu::IVemuScreens::_this();
+    Vemu::IVemuScreens::Set_this(&screens);
+    Vemu::IVemuCenterSdk::_this()->ShowParentControl(
+        [&log](EButtonResponse _r) { log.push_back("answer " + std::to_string(int(_r))); });
+    ASSERT_TRUE(screens.gate);
+    screens.gate(answer);
+    Vemu::IVemuScreens::Set_this(real);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"blockers up", "gate",
+                                        "answer " + std::to_string(int(answer)), "blockers down"}));
+  }
+}
+
+TEST_F(VemuCenterTest, TheScreensBlockersKeepTapsFromTheGame) {
+  StartProgram();
+  Vemu::IVemuScreens& screens = *Vemu::IVemuScreens::_this();
+  screens.BlockersShow(true);
+  EXPECT_TRUE(engine::InputCapture::IsCaptured());
+  screens.BlockersHide();
   EXPECT_FALSE(engine::InputCapture::IsCaptured());
 }
 

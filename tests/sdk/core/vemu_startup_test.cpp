@@ -1,21 +1,36 @@
 // The program's start from scene 0, in process: offline on the stored fallbacks, against the
-// reference server, with the game scene opened first, and quitting through the confirmation.
+// reference server, with the game scene opened first, and quitting through the confirmation
+// screen.
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/runtime/application.h"
-#include "sdk/net/dev_info.h"
 #include "sdk/core/i_vemu_center.h"
 #include "sdk/core/i_vemu_center_extra.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
+#include "sdk/views/a_button.h"
+#include "sdk/views/view_app_quit_try.h"
 #include "tests/sdk/core/startup_fixture.h"
 
 namespace kg_test {
 namespace {
 
 using VemuStartupTest = StartupFixture;
+
+// The button of a screen that answers with `_button`, anywhere below `_object`.
+Vemu::AButton* FindButton(const engine::GameObject& _object, Vemu::EButton::E _button) {
+  for (const auto& c : _object.Components()) {
+    auto* button = dynamic_cast<Vemu::AButton*>(c.get());
+    if (button != nullptr && button->eButton() == _button) return button;
+  }
+  for (const engine::Transform* child : _object.GetTransform().Children()) {
+    if (Vemu::AButton* button = FindButton(child->Object(), _button)) return button;
+  }
+  return nullptr;
+}
 
 const std::vector<std::string> kGameStarted = {"game start", "sdk ready", "faded in"};
 
@@ -102,7 +117,16 @@ TEST_F(VemuStartupTest, QuittingThroughTheConfirmationSendsThePlayTimeThenCloses
     answers.push_back(_answer);
     if (_answer == Vemu::EButtonResponse::_YES) Vemu::IVemuCenter::_this()->AppQuit();
   });
+  // The confirmation is up, over the touch blockers; the player presses "quit".
+  auto* view = dynamic_cast<Vemu::ViewAppQuitTry*>(Vemu::IViewAppQuitTry::_this());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(engine::InputCapture::IsCaptured());
+  EXPECT_TRUE(answers.empty());
+  Vemu::AButton* quit = FindButton(view->Object(), Vemu::EButton::_QUIT);
+  ASSERT_NE(quit, nullptr);
+  view->OnClick(*quit);
   ASSERT_EQ(answers, (std::vector<Vemu::EButtonResponse>{Vemu::EButtonResponse::_YES}));
+  EXPECT_FALSE(engine::InputCapture::IsCaptured());
   ASSERT_TRUE(RunUntil([] { return !Vemu::ThreadTimer::Instance()->_isRun(); }, 5.0));
 
   const auto session = Requests("/api/session");

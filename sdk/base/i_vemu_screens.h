@@ -1,7 +1,7 @@
 #pragma once
-// What the SDK centre asks of the SDK's screens: building them (with the fader and the
-// localisation), the full-screen touch blockers, and the dialogs. The view framework implements it
-// and sets the slot when it is made; until then _this() is null.
+// What the SDK centre asks of the SDK's screens, in one place: building them (with the fader and
+// the localisation), the full-screen touch blockers, and the dialogs. Start-up sets the slot with
+// the adapter over the view framework (VemuScreens); a test may set another.
 //
 // Every callback is called exactly once, on the main thread. Main thread only.
 
@@ -10,12 +10,12 @@
 
 namespace Vemu {
 
-class IVemuViews {
+class IVemuScreens {
  public:
-  IVemuViews() = default;
-  IVemuViews(const IVemuViews&) = delete;
-  IVemuViews& operator=(const IVemuViews&) = delete;
-  virtual ~IVemuViews() = default;
+  IVemuScreens() = default;
+  IVemuScreens(const IVemuScreens&) = delete;
+  IVemuScreens& operator=(const IVemuScreens&) = delete;
+  virtual ~IVemuScreens() = default;
 
   // Builds the views root and every screen, the fader (IFader::_this()) and the localisation;
   // calls _onReady once they are all in place.
@@ -38,11 +38,11 @@ class IVemuViews {
   // The quit confirmation; _YES when the player chose to quit.
   virtual void ShowQuit(DL_OnButtonResponce _onButtonResponce) = 0;
 
-  [[nodiscard]] static IVemuViews* _this() { return mi_this; }
-  static void Set_this(IVemuViews* _views) { mi_this = _views; }
+  [[nodiscard]] static IVemuScreens* _this() { return mi_this; }
+  static void Set_this(IVemuScreens* _views) { mi_this = _views; }
 
  private:
-  static inline IVemuViews* mi_this = nullptr;
+  static inline IVemuScreens* mi_this = nullptr;
 };
 
 }  // namespace Vemu
