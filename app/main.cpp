@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/demo/demo_components.h"
+#include "engine/resources/component_registry.h"
+#include "game/core/game_components.h"
+#include "sdk/core/vemu_offline.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
   }
 
   app::RegisterDemoComponents();
+  game::RegisterGameComponents();
+  // Until the SDK's own start-up is in place, an offline stand-in answers the game's seam.
+  engine::ComponentRegistry::Instance().Register<Vemu::VemuOffline>("VemuOffline");
 
   engine::Runtime runtime(*parsed.options);
   std::string error;
