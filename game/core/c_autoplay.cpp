@@ -37,7 +37,7 @@ void C_Autoplay::Awake() {
   m_input->AddSource(*this);
 }
 
-void C_Autoplay::OnDestroy() {
+C_Autoplay::~C_Autoplay() {
   if (m_input != nullptr) m_input->RemoveSource(*this);
   m_input = nullptr;
 }

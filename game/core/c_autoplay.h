@@ -19,7 +19,7 @@ class C_Autoplay : public engine::Component, public engine::InputSource {
  public:
   void Load(const engine::FieldReader& fields) override;
   void Awake() override;
-  void OnDestroy() override;
+  ~C_Autoplay() override;
   void Poll(engine::Input& input, std::uint64_t frame) override;
 
   // Switches autoplay on for every C_Autoplay that wakes from now on (tests).

@@ -30,7 +30,7 @@ void C_Fader::Load(const engine::FieldReader& fields) {
   ac_color = engine::ReadCurve(fields, "ac_color", ac_color);
 }
 
-void C_Fader::OnDestroy() {
+C_Fader::~C_Fader() {
   if (mc_this == this) mc_this = nullptr;
 }
 

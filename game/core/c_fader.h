@@ -30,7 +30,7 @@ class C_Fader : public engine::Component {
   [[nodiscard]] bool IsOn() const { return m_isOn; }
 
   static inline C_Fader* mc_this = nullptr;
-  void OnDestroy() override;
+  ~C_Fader() override;
 
  private:
   void f_SetAlpha(float _alpha);

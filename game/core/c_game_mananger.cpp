@@ -34,7 +34,7 @@ void C_GameMananger::Start() {
   Vemu::IVemuPreloader::IsVemu([this] { OnVemuCreate(); });
 }
 
-void C_GameMananger::OnDestroy() {
+C_GameMananger::~C_GameMananger() {
   if (mc_this == this) mc_this = nullptr;
 }
 

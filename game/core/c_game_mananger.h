@@ -27,7 +27,7 @@ class C_GameMananger : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
   void Start() override;
-  void OnDestroy() override;
+  ~C_GameMananger() override;
 
   void OnVemuCreate();
   void f_ChangeLevel();

@@ -28,7 +28,7 @@ void C_Help::Load(const engine::FieldReader& fields) {
   ac_muveY = engine::ReadCurve(fields, "ac_muveY", ac_muveY);
 }
 
-void C_Help::OnDestroy() {
+C_Help::~C_Help() {
   if (mc_this == this) mc_this = nullptr;
 }
 

@@ -21,7 +21,7 @@ class C_Help : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
   void Update() override;
-  void OnDestroy() override;
+  ~C_Help() override;
 
   void f_Init();
   void f_OffHelp();

@@ -12,7 +12,7 @@ void C_Particle::Load(const engine::FieldReader& fields) {
   fields.Components("mp_particle", mp_particle);
 }
 
-void C_Particle::OnDestroy() {
+C_Particle::~C_Particle() {
   if (mc_this == this) mc_this = nullptr;
 }
 

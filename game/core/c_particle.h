@@ -17,7 +17,7 @@ namespace game {
 class C_Particle : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
-  void OnDestroy() override;
+  ~C_Particle() override;
 
   void f_Init();
   void f_ResetParticle();

@@ -25,7 +25,7 @@ void C_Progressbar::Load(const engine::FieldReader& fields) {
   fields.Components("c_star", c_star);
 }
 
-void C_Progressbar::OnDestroy() {
+C_Progressbar::~C_Progressbar() {
   if (mc_this == this) mc_this = nullptr;
 }
 

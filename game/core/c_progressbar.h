@@ -22,7 +22,7 @@ class C_Star;
 class C_Progressbar : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
-  void OnDestroy() override;
+  ~C_Progressbar() override;
 
   void f_Init();
   void f_ResetBar();

@@ -122,7 +122,7 @@ void C_SaundController::Load(const engine::FieldReader& fields) {
   if (fields.Has("ms_spriteOff")) ms_spriteOff = engine::Sprites::Load(fields.String("ms_spriteOff"));
 }
 
-void C_SaundController::OnDestroy() {
+C_SaundController::~C_SaundController() {
   if (mc_this == this) mc_this = nullptr;
 }
 

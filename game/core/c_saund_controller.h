@@ -28,7 +28,7 @@ enum class E_Buttons : int;
 class C_SaundController : public engine::Component, public Vemu::IVemuAudioController {
  public:
   void Load(const engine::FieldReader& fields) override;
-  void OnDestroy() override;
+  ~C_SaundController() override;
 
   void f_Init();
   void f_AddSaund();

@@ -21,7 +21,7 @@ void C_TouchController::f_Init() {
   if (mc_this == nullptr) mc_this = this;
 }
 
-void C_TouchController::OnDestroy() {
+C_TouchController::~C_TouchController() {
   if (mc_this == this) mc_this = nullptr;
 }
 

@@ -40,7 +40,7 @@ class C_TouchController : public engine::Component {
 
   static inline C_TouchController* mc_this = nullptr;
 
-  void OnDestroy() override;
+  ~C_TouchController() override;
 
  private:
   C_Touch* c_touch = nullptr;

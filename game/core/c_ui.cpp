@@ -40,7 +40,7 @@ void C_UI::Load(const engine::FieldReader& fields) {
   ac_clik = engine::ReadCurve(fields, "ac_clik", DefaultBounce());
 }
 
-void C_UI::OnDestroy() {
+C_UI::~C_UI() {
   if (mc_this == this) mc_this = nullptr;
 }
 

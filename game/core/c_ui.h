@@ -20,7 +20,7 @@ class C_Button;
 class C_UI : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
-  void OnDestroy() override;
+  ~C_UI() override;
 
   void f_Init();
   void f_ActivButton(int _idButton);

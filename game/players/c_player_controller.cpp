@@ -33,7 +33,7 @@ void C_PlayerController::Load(const engine::FieldReader& fields) {
   }
 }
 
-void C_PlayerController::OnDestroy() {
+C_PlayerController::~C_PlayerController() {
   if (mc_this == this) mc_this = nullptr;
 }
 

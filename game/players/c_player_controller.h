@@ -20,7 +20,7 @@ class C_PlayerController : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
   void Update() override;
-  void OnDestroy() override;
+  ~C_PlayerController() override;
 
   void f_Init();
   void f_ChoisePlayers();

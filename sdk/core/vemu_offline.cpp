@@ -39,7 +39,7 @@ void VemuOffline::Start() {
   IVemuPreloader::IsVemu([next] { engine::SceneLoader::RequestLoadScene(next); });
 }
 
-void VemuOffline::OnDestroy() {
+VemuOffline::~VemuOffline() {
   if (IFader::_this() == this) IFader::Set_this(nullptr);
   if (IRodoZor::_this() == this) IRodoZor::Set_this(nullptr);
   if (IVemuCenter::_this() == this) IVemuCenter::Set_this(nullptr);

@@ -35,7 +35,7 @@ class VemuOffline final : public engine::Component,
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  ~VemuOffline() override;
 
   void OnIsVemu(DL_OnDone _onDone) override;
 

@@ -7,7 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/anim_components.h"
+#include "engine/audio/audio_components.h"
 #include "engine/core/log.h"
+#include "engine/particles/particle_components.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -33,6 +38,11 @@ class GameFixture : public ::testing::Test {
 
   void SetUp() override {
     engine::Resources::SetRoot(KG_RESOURCE_DIR);
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterParticleComponents();
     game::RegisterGameComponents();
     engine::Log::SetSink([this](engine::LogLevel, std::string_view, std::string_view text) {
       if (text == "Reclama") ++reclama;
