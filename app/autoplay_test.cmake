@@ -1,7 +1,7 @@
 # Runs the program headless in its demo mode for 6000 frames of 20 ms and checks that it quits
 # cleanly after passing through at least two changes of level (each logs "Reclama").
 execute_process(
-  COMMAND "${PROGRAM}" --headless --autoplay --dt 0.02 --frames 6000 --size 640x360 --seed 1
+  COMMAND "${PROGRAM}" --headless --autoplay --dt 0.02 --frames 6000 --size 320x180 --seed 1
           --data-dir "${OUT}/autoplay-data"
   RESULT_VARIABLE status ERROR_VARIABLE log OUTPUT_VARIABLE out)
 if(NOT status EQUAL 0)

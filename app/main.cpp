@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/demo_components.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
   }
   engine::Resources::SetRoot(*resources);
 
-  app::RegisterDemoComponents();
   game::RegisterGameComponents();
   // Until the SDK's own start-up is in place, an offline stand-in answers the game's seam.
   engine::ComponentRegistry::Instance().Register<Vemu::VemuOffline>("VemuOffline");

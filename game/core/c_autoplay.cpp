@@ -67,10 +67,13 @@ C_Touch* C_Autoplay::f_Choose() const {
     if (const C_PlayerController* controller = C_PlayerController::mc_this) {
       for (int slot = 0; slot < 3; ++slot) {
         C_Player* child = controller->PlayerInSlot(slot);
-        if (child != nullptr && child->IsVisible() && child->IsColliderOn()) children.push_back(child);
+        if (child != nullptr && child->IsVisible() && child->IsColliderOn())
+          children.push_back(child);
       }
     }
-    if (!children.empty()) return children[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(children.size())))];
+    if (!children.empty())
+      return children[static_cast<std::size_t>(
+          engine::Random::Range(0, static_cast<int>(children.size())))];
     return nullptr;
   }
   if (const auto* room = dynamic_cast<const C_MG_GameRoom*>(manager->c_usedLevel)) {
@@ -78,7 +81,9 @@ C_Touch* C_Autoplay::f_Choose() const {
     for (C_GameRoomItem* toy : room->Items()) {
       if (toy != nullptr && toy->IsColliderOn()) toys.push_back(toy);
     }
-    if (!toys.empty()) return toys[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(toys.size())))];
+    if (!toys.empty())
+      return toys[static_cast<std::size_t>(
+          engine::Random::Range(0, static_cast<int>(toys.size())))];
   }
   return nullptr;
 }

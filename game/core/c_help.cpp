@@ -21,7 +21,8 @@ void C_Help::Load(const engine::FieldReader& fields) {
   fields.Object("mt_trans", mt_trans);
   fields.Component("ms_spriteRender", ms_spriteRender);
   const auto sprites = fields.Strings("ms_sprite");
-  for (std::size_t i = 0; i < sprites.size() && i < 2; ++i) ms_sprite[i] = engine::Sprites::Load(sprites[i]);
+  for (std::size_t i = 0; i < sprites.size() && i < 2; ++i)
+    ms_sprite[i] = engine::Sprites::Load(sprites[i]);
   fields.Object("mg_particle", mg_particle);
   ac_rotate = engine::ReadCurve(fields, "ac_rotate", ac_rotate);
   ac_muveX = engine::ReadCurve(fields, "ac_muveX", ac_muveX);
@@ -105,7 +106,8 @@ engine::Routine C_Help::IEPress(float _from, float _to) {
   while (step < 1) {
     step += 4.0f * engine::Time::DeltaTime();
     const float s = std::min(step, 1.0f);
-    if (mt_trans != nullptr) mt_trans->GetTransform().SetLocalRotation(ac_rotate.Evaluate(_from + (_to - _from) * s));
+    if (mt_trans != nullptr)
+      mt_trans->GetTransform().SetLocalRotation(ac_rotate.Evaluate(_from + (_to - _from) * s));
     co_await engine::NextFrame{};
   }
 }

@@ -119,7 +119,8 @@ engine::Routine C_Progressbar::IEActiv() {
   float step = 0;
   while (step < 1) {
     step += 1.5f * engine::Time::DeltaTime();
-    if (mt_trans != nullptr) mt_trans->GetTransform().SetLocalPosition({0, ac_muveBar.Evaluate(step), 0});
+    if (mt_trans != nullptr)
+      mt_trans->GetTransform().SetLocalPosition({0, ac_muveBar.Evaluate(step), 0});
     co_await engine::NextFrame{};
   }
 }
@@ -128,7 +129,8 @@ engine::Routine C_Progressbar::IEDiactiv() {
   float step = 1;
   while (step > 0) {
     step -= 1.5f * engine::Time::DeltaTime();
-    if (mt_trans != nullptr) mt_trans->GetTransform().SetLocalPosition({0, ac_muveBar.Evaluate(step), 0});
+    if (mt_trans != nullptr)
+      mt_trans->GetTransform().SetLocalPosition({0, ac_muveBar.Evaluate(step), 0});
     co_await engine::NextFrame{};
   }
   f_ResetBar();

@@ -21,45 +21,59 @@ constexpr std::string_view kSaundKey = "Saund";
 
 const std::vector<std::string>& BgPaths() {
   static const std::vector<std::string> paths = {
-      "Saund/BG/0_Start",    "Saund/BG/1_GameRoom",   "Saund/BG/2_Garden",
-      "Saund/BG/3_Kitchen",  "Saund/BG/4_Bedroom",    "Saund/BG/5_Playground",
-      "Saund/BG/6_SwimmingPool", "Saund/BG/7_Music", "Saund/BG/8_Final"};
+      "Saund/BG/0_Start",        "Saund/BG/1_GameRoom", "Saund/BG/2_Garden",
+      "Saund/BG/3_Kitchen",      "Saund/BG/4_Bedroom",  "Saund/BG/5_Playground",
+      "Saund/BG/6_SwimmingPool", "Saund/BG/7_Music",    "Saund/BG/8_Final"};
   return paths;
 }
 
 const std::vector<std::string>& UiPaths() {
   static const std::vector<std::string> paths = {
-      "Saund/UI/ButtonNextReturn", "Saund/UI/ButtonOff",    "Saund/UI/ButtonOn",
-      "Saund/UI/ButtonPlay",       "Saund/UI/ButtonQuit",   "Saund/UI/ButtonRandom",
+      "Saund/UI/ButtonNextReturn", "Saund/UI/ButtonOff",     "Saund/UI/ButtonOn",
+      "Saund/UI/ButtonPlay",       "Saund/UI/ButtonQuit",    "Saund/UI/ButtonRandom",
       "Saund/UI/ButtonRate",       "Saund/UI/ButtonRestart", "Saund/UI/ButtonSite",
       "Saund/UI/ChoiseGame",       "Saund/UI/ChoisePlayer"};
   return paths;
 }
 
 const std::vector<std::string>& LoopPaths() {
-  static const std::vector<std::string> paths = {
-      "Saund/Start/Kindergarden",     "Saund/GoToKindergarden/BussOn",
-      "Saund/GoToKindergarden/BussOff", "Saund/GameRoom/Draw",
-      "Saund/GameRoom/Car",           "Saund/GameRoom/Robot",
-      "Saund/GameRoom/Airplane",      "Saund/GameRoom/Bubble",
-      "Saund/GameRoom/JumpRope",      "Saund/SwimmingPool/CountSwim",
-      "Saund/SwimmingPool/Swim",      "Saund/Garden/Water",
-      "Saund/Start/Bus"};
+  static const std::vector<std::string> paths = {"Saund/Start/Kindergarden",
+                                                 "Saund/GoToKindergarden/BussOn",
+                                                 "Saund/GoToKindergarden/BussOff",
+                                                 "Saund/GameRoom/Draw",
+                                                 "Saund/GameRoom/Car",
+                                                 "Saund/GameRoom/Robot",
+                                                 "Saund/GameRoom/Airplane",
+                                                 "Saund/GameRoom/Bubble",
+                                                 "Saund/GameRoom/JumpRope",
+                                                 "Saund/SwimmingPool/CountSwim",
+                                                 "Saund/SwimmingPool/Swim",
+                                                 "Saund/Garden/Water",
+                                                 "Saund/Start/Bus"};
   return paths;
 }
 
 const std::vector<std::string>& OtherPaths() {
-  static const std::vector<std::string> paths = {
-      "Saund/Choise/MuveButtonPlayer", "Saund/Choise/ScaleButtonPlayer",
-      "Saund/Other/Help",              "Saund/Other/Particle",
-      "Saund/Other/ParticleLitle",     "Saund/Bedroom/AlarmClock",
-      "Saund/Bedroom/LightOff",        "Saund/Bedroom/Blanket",
-      "Saund/Bedroom/BlanketDone",     "Saund/Other/StarProgress",
-      "Saund/ClassRoom/Choise",        "Saund/SwimmingPool/ClikLifebouys",
-      "Saund/SwimmingPool/Start",      "Saund/SwimmingPool/WinSwim",
-      "Saund/Kitchen/EatScale",        "Saund/Garden/Digging",
-      "Saund/Garden/Apple",            "Saund/Garden/Water",
-      "Saund/Players/Eat_0",           "Saund/Garden/Fence"};
+  static const std::vector<std::string> paths = {"Saund/Choise/MuveButtonPlayer",
+                                                 "Saund/Choise/ScaleButtonPlayer",
+                                                 "Saund/Other/Help",
+                                                 "Saund/Other/Particle",
+                                                 "Saund/Other/ParticleLitle",
+                                                 "Saund/Bedroom/AlarmClock",
+                                                 "Saund/Bedroom/LightOff",
+                                                 "Saund/Bedroom/Blanket",
+                                                 "Saund/Bedroom/BlanketDone",
+                                                 "Saund/Other/StarProgress",
+                                                 "Saund/ClassRoom/Choise",
+                                                 "Saund/SwimmingPool/ClikLifebouys",
+                                                 "Saund/SwimmingPool/Start",
+                                                 "Saund/SwimmingPool/WinSwim",
+                                                 "Saund/Kitchen/EatScale",
+                                                 "Saund/Garden/Digging",
+                                                 "Saund/Garden/Apple",
+                                                 "Saund/Garden/Water",
+                                                 "Saund/Players/Eat_0",
+                                                 "Saund/Garden/Fence"};
   return paths;
 }
 
@@ -69,11 +83,11 @@ std::vector<std::string> PlayerPaths() {
   paths.push_back("Saund/Players/MuvePlayers");
   for (int i = 0; i < 3; ++i) paths.push_back("Saund/Players/Froze_" + std::to_string(i));
   for (int i = 0; i < 3; ++i) paths.push_back("Saund/Players/Yawning_" + std::to_string(i));
-  for (const char* p : {"Saund/Players/Sleep", "Saund/Playgraund/BallPool",
-                        "Saund/Playgraund/JumpingTrampoline", "Saund/Playgraund/PulledDownHill",
-                        "Saund/Playgraund/RideSwing", "Saund/Playgraund/RidingCar",
-                        "Saund/ClassRoom/Chancellery", "Saund/ClassRoom/Scores",
-                        "Saund/SwimmingPool/GoWater"}) {
+  for (const char* p :
+       {"Saund/Players/Sleep", "Saund/Playgraund/BallPool", "Saund/Playgraund/JumpingTrampoline",
+        "Saund/Playgraund/PulledDownHill", "Saund/Playgraund/RideSwing",
+        "Saund/Playgraund/RidingCar", "Saund/ClassRoom/Chancellery", "Saund/ClassRoom/Scores",
+        "Saund/SwimmingPool/GoWater"}) {
     paths.emplace_back(p);
   }
   for (int i = 0; i < 3; ++i) paths.push_back("Saund/Players/Eat_" + std::to_string(i));
@@ -84,7 +98,8 @@ std::vector<std::string> PlayerPaths() {
 std::vector<std::string> MusicRoomPaths() {
   std::vector<std::string> paths;
   for (const char* name : {"Drum", "Guitar", "Synthesizer"}) {
-    for (int k = 0; k < 3; ++k) paths.push_back(std::string("Saund/Music/") + name + "_" + std::to_string(k));
+    for (int k = 0; k < 3; ++k)
+      paths.push_back(std::string("Saund/Music/") + name + "_" + std::to_string(k));
   }
   return paths;
 }
@@ -98,14 +113,22 @@ std::vector<const engine::AudioClip*> LoadTable(const std::vector<std::string>& 
 
 int ClickClip(E_Buttons _enum) {
   switch (_enum) {
-    case E_Buttons::quit: return 4;
-    case E_Buttons::rate: return 6;
-    case E_Buttons::vemu: return 8;
-    case E_Buttons::play: return 3;
-    case E_Buttons::swim: return 4;
-    case E_Buttons::on: return 2;
-    case E_Buttons::off: return 1;
-    default: return 0;
+    case E_Buttons::quit:
+      return 4;
+    case E_Buttons::rate:
+      return 6;
+    case E_Buttons::vemu:
+      return 8;
+    case E_Buttons::play:
+      return 3;
+    case E_Buttons::swim:
+      return 4;
+    case E_Buttons::on:
+      return 2;
+    case E_Buttons::off:
+      return 1;
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -119,7 +142,8 @@ void C_SaundController::Load(const engine::FieldReader& fields) {
   fields.Components("ma_musicRoom", ma_musicRoom);
   fields.Component("ms_buttonSaund", ms_buttonSaund);
   if (fields.Has("ms_spriteOn")) ms_spriteOn = engine::Sprites::Load(fields.String("ms_spriteOn"));
-  if (fields.Has("ms_spriteOff")) ms_spriteOff = engine::Sprites::Load(fields.String("ms_spriteOff"));
+  if (fields.Has("ms_spriteOff"))
+    ms_spriteOff = engine::Sprites::Load(fields.String("ms_spriteOff"));
 }
 
 C_SaundController::~C_SaundController() {
@@ -131,8 +155,8 @@ engine::AudioSource* C_SaundController::PlayerSource(int _slot) const {
   return ma_players[static_cast<std::size_t>(_slot)];
 }
 
-const engine::AudioClip* C_SaundController::f_At(const std::vector<const engine::AudioClip*>& _table,
-                                                 int _id, std::string_view _name) {
+const engine::AudioClip* C_SaundController::f_At(
+    const std::vector<const engine::AudioClip*>& _table, int _id, std::string_view _name) {
   if (_id < 0 || _id >= static_cast<int>(_table.size())) {
     engine::Log::Warning("game", "C_SaundController: %.*s index %d outside 0..%d",
                          static_cast<int>(_name.size()), _name.data(), _id,

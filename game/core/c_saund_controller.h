@@ -65,8 +65,8 @@ class C_SaundController : public engine::Component, public Vemu::IVemuAudioContr
 
  private:
   // The clip at _id of _table, or null (one log line) when _id lies outside it.
-  [[nodiscard]] static const engine::AudioClip* f_At(const std::vector<const engine::AudioClip*>& _table,
-                                                     int _id, std::string_view _name);
+  [[nodiscard]] static const engine::AudioClip* f_At(
+      const std::vector<const engine::AudioClip*>& _table, int _id, std::string_view _name);
   static void f_Clear(engine::AudioSource* _source);
 
   engine::AudioSource* ma_bg = nullptr;

@@ -12,8 +12,7 @@ namespace {
 constexpr float kRayLength = 20.0f;
 
 bool IsTouchTag(const engine::GameObject& _object) {
-  return _object.CompareTag("Player") || _object.CompareTag("Input") ||
-         _object.CompareTag("Items");
+  return _object.CompareTag("Player") || _object.CompareTag("Input") || _object.CompareTag("Items");
 }
 }  // namespace
 

@@ -16,7 +16,8 @@
 namespace game {
 namespace {
 engine::AnimationCurve DefaultBounce() {
-  return engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 0.85f, 0, 0}, {0.65f, 1.1f, 0, 0}, {1, 1, 0, 0}});
+  return engine::AnimationCurve(
+      {{0, 1, 0, 0}, {0.3f, 0.85f, 0, 0}, {0.65f, 1.1f, 0, 0}, {1, 1, 0, 0}});
 }
 
 // One shared before-showing hook for the settings screen.

@@ -211,13 +211,18 @@ void C_Player::f_SetGameRoomWork(int _idItems) {
       break;
     case 1:
     case 2:
-    case 5: f_SetAnimation(E_Animation::joy); break;
-    case 3: f_SetAnimation(E_Animation::bubble); break;
+    case 5:
+      f_SetAnimation(E_Animation::joy);
+      break;
+    case 3:
+      f_SetAnimation(E_Animation::bubble);
+      break;
     case 4:
       f_Shadow(false);
       f_SetAnimation(E_Animation::drawPaper);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

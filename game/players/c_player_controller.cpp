@@ -97,9 +97,15 @@ engine::Vec2 C_PlayerController::f_GetPlayerVector(int _idPlayer) const {
 void C_PlayerController::f_ClikPlayer(C_Player* _player) {
   if (_player == nullptr) return;
   switch (static_cast<E_Level>(e_enum)) {
-    case E_Level::start: _player->StartRoutine(_player->IEMuveToKindergarden(), "IEMuveToKindergarden"); break;
-    case E_Level::garden: _player->f_SetAnimation(E_Animation::idle); break;
-    default: _player->f_SetDontPlay(); break;
+    case E_Level::start:
+      _player->StartRoutine(_player->IEMuveToKindergarden(), "IEMuveToKindergarden");
+      break;
+    case E_Level::garden:
+      _player->f_SetAnimation(E_Animation::idle);
+      break;
+    default:
+      _player->f_SetDontPlay();
+      break;
   }
 }
 
@@ -135,7 +141,8 @@ void C_PlayerController::f_ActivPlayerGoToKindergarden() {
 float C_PlayerController::f_GetZPos() {
   m_zPos -= 0.5f;
   if (C_GameMananger::mc_this != nullptr) {
-    if (auto* start = dynamic_cast<C_MG_Start*>(C_GameMananger::mc_this->c_usedLevel)) start->f_OpenDoor(true);
+    if (auto* start = dynamic_cast<C_MG_Start*>(C_GameMananger::mc_this->c_usedLevel))
+      start->f_OpenDoor(true);
   }
   return m_zPos;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game scene headless (world, input and camera without a window) with fixed 20 ms frames, the game scene loaded behind the seam
-// double, and a finger that taps world points through the engine's input like a child would.
+// The game scene headless (world, input and camera without a window) with fixed 20 ms frames, the
+// game scene loaded behind the seam double, and a finger that taps world points through the
+// engine's input like a child would.
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,20 @@
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/core/log.h"
-#include "engine/particles/particle_components.h"
-#include "engine/physics/physics_components.h"
-#include "engine/render/render_components.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_components.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_components.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
-#include "engine/core/random.h"
-#include "engine/core/world.h"
-#include "game/core/c_game_mananger.h"
 #include "game/core/c_button.h"
+#include "game/core/c_game_mananger.h"
 #include "game/core/c_touch.h"
 #include "game/core/c_ui.h"
 #include "game/core/game_components.h"

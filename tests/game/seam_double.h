@@ -100,9 +100,7 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   std::string _rodoZorToken() const override { return {}; }
   bool _isKidsMode() const override { return true; }
   Vemu::EStoreType _eStoreType() const override { return Vemu::EStoreType::_GOOGLE_PLAY; }
-  Vemu::EContentRating _eContentRating() const override {
-    return Vemu::EContentRating::_CHILDREN;
-  }
+  Vemu::EContentRating _eContentRating() const override { return Vemu::EContentRating::_CHILDREN; }
   void SetKidsMode(bool) override {}
 
   bool GetMusic() const override { return music; }

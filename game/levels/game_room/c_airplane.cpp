@@ -13,7 +13,8 @@ namespace game {
 void C_Airplane::Load(const engine::FieldReader& fields) {
   C_ItemsGR::Load(fields);
   fields.Component("ms_spriteRen", ms_spriteRen);
-  for (const std::string& path : fields.Strings("ms_sprite")) ms_sprite.push_back(engine::Sprites::Load(path));
+  for (const std::string& path : fields.Strings("ms_sprite"))
+    ms_sprite.push_back(engine::Sprites::Load(path));
   ac_spriteAnim = engine::ReadCurve(fields, "ac_spriteAnim", ac_spriteAnim);
   fields.Objects("mg_trail", mg_trail);
 }

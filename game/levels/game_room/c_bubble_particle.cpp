@@ -25,7 +25,8 @@ void C_BubbleParticle::f_Activ() {
 engine::Routine C_BubbleParticle::IEActiv() {
   for (;;) {
     co_await engine::WaitSeconds{0.55f};
-    if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaundLoop(7, true);
+    if (C_SaundController::mc_this != nullptr)
+      C_SaundController::mc_this->f_PlayOtherSaundLoop(7, true);
     for (engine::ParticleSystem* system : mp_particle) {
       if (system == nullptr) continue;
       system->Emission().enabled = true;

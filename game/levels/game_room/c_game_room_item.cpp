@@ -50,15 +50,18 @@ void C_GameRoomItem::f_Down(engine::Vec2 _pos) {
   if (C_UI::mc_this == nullptr || !C_UI::mc_this->m_clik) return;
   C_SaundController* saund = C_SaundController::mc_this;
   if (saund != nullptr) saund->f_PlayOtherSaundLoop(3, false);
-  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle(GetTransform().Position().XY());
+  if (C_Particle::mc_this != nullptr)
+    C_Particle::mc_this->f_ActivParticle(GetTransform().Position().XY());
   f_Work();
 }
 
 void C_GameRoomItem::f_Work() {
   f_OffOnCollider(false);
   StopAllRoutines();
-  if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_AddProgress(GetTransform().Position().XY());
-  if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_WorkPlayRoomItems(m_idItems);
+  if (C_Progressbar::mc_this != nullptr)
+    C_Progressbar::mc_this->f_AddProgress(GetTransform().Position().XY());
+  if (C_PlayerController::mc_this != nullptr)
+    C_PlayerController::mc_this->f_WorkPlayRoomItems(m_idItems);
   C_SaundController* saund = C_SaundController::mc_this;
   auto loop = [saund](int _id) {
     if (saund != nullptr) saund->f_PlayOtherSaundLoop(_id, true);
@@ -97,15 +100,18 @@ void C_GameRoomItem::f_Work() {
       if (c_items != nullptr) c_items->f_Activ();
       StartRoutine(IEWaitWork(16), "IEWaitWork");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 engine::Routine C_GameRoomItem::IEWaitWork(float _wait) {
   co_await engine::WaitSeconds{_wait};
-  if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_RestartAnimationItems();
+  if (C_PlayerController::mc_this != nullptr)
+    C_PlayerController::mc_this->f_RestartAnimationItems();
   C_ItemsGR::f_ResetRoom();
-  if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaundLoop(3, false);
+  if (C_SaundController::mc_this != nullptr)
+    C_SaundController::mc_this->f_PlayOtherSaundLoop(3, false);
 }
 
 }  // namespace game

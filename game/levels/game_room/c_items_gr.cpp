@@ -51,15 +51,18 @@ engine::Routine C_ItemsGR::IEMuve(float _z) {
 
 void C_ItemsGR::f_ResetRoom() {
   if (C_GameMananger::mc_this == nullptr) return;
-  if (auto* room = dynamic_cast<C_MG_GameRoom*>(C_GameMananger::mc_this->c_usedLevel)) room->f_InitItems();
+  if (auto* room = dynamic_cast<C_MG_GameRoom*>(C_GameMananger::mc_this->c_usedLevel))
+    room->f_InitItems();
 }
 
 void C_ItemsGR::f_Silence() {
-  if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaundLoop(3, false);
+  if (C_SaundController::mc_this != nullptr)
+    C_SaundController::mc_this->f_PlayOtherSaundLoop(3, false);
 }
 
 void C_ItemsGR::f_Cheer() {
-  if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_RestartAnimationItems();
+  if (C_PlayerController::mc_this != nullptr)
+    C_PlayerController::mc_this->f_RestartAnimationItems();
 }
 
 }  // namespace game

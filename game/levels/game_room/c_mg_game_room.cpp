@@ -26,7 +26,8 @@ void C_MG_GameRoom::f_StartGame() {
   C_Level::f_StartGame();
   for (std::size_t i = 0; i < c_gameRoomItems.size(); ++i) {
     if (c_gameRoomItems[i] != nullptr && c_gameRoomItems[i]->m_idItems != static_cast<int>(i)) {
-      engine::Log::Error("game", "C_MG_GameRoom: toy %zu has id %d", i, c_gameRoomItems[i]->m_idItems);
+      engine::Log::Error("game", "C_MG_GameRoom: toy %zu has id %d", i,
+                         c_gameRoomItems[i]->m_idItems);
     }
   }
   f_InitItems();

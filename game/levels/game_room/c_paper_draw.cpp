@@ -14,7 +14,8 @@ void C_PaperDraw::Load(const engine::FieldReader& fields) {
 void C_PaperDraw::f_Activ() {
   if (C_PlayerController::mc_this == nullptr) return;
   for (const int id : C_PlayerController::mc_this->UsedPlayers()) {
-    if (id >= 0 && id < static_cast<int>(c_paperPlayer.size()) && c_paperPlayer[static_cast<std::size_t>(id)]) {
+    if (id >= 0 && id < static_cast<int>(c_paperPlayer.size()) &&
+        c_paperPlayer[static_cast<std::size_t>(id)]) {
       c_paperPlayer[static_cast<std::size_t>(id)]->f_Activ();
     }
   }

@@ -9,7 +9,8 @@ namespace game {
 
 void C_PaperPlayer::Load(const engine::FieldReader& fields) {
   fields.Components("ms_spriteRender", ms_spriteRender);
-  for (const std::string& path : fields.Strings("ms_sprite")) ms_sprite.push_back(engine::Sprites::Load(path));
+  for (const std::string& path : fields.Strings("ms_sprite"))
+    ms_sprite.push_back(engine::Sprites::Load(path));
 }
 
 void C_PaperPlayer::f_Activ() {

@@ -34,7 +34,8 @@ void C_Bus::f_Smoke(bool _on) {
 }
 
 void C_Bus::f_Saund(bool _on) {
-  if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaundLoop(12, _on);
+  if (C_SaundController::mc_this != nullptr)
+    C_SaundController::mc_this->f_PlayOtherSaundLoop(12, _on);
 }
 
 void C_Bus::f_Init() {
@@ -55,7 +56,8 @@ engine::Routine C_Bus::IEDrive(float _target) {
     step += m_speed * dt;
     const engine::Vec3 p = t.LocalPosition();
     t.SetLocalPosition({ac_muveBus.Evaluate(step), p.y, p.z});
-    if (mt_bus != nullptr) mt_bus->GetTransform().SetLocalPosition({0, ac_muveBusUpDown.Evaluate(step), 0});
+    if (mt_bus != nullptr)
+      mt_bus->GetTransform().SetLocalPosition({0, ac_muveBusUpDown.Evaluate(step), 0});
     if (mt_shadow != nullptr) {
       const float s = ac_scaleShadow.Evaluate(step);
       mt_shadow->GetTransform().SetLocalScale({s, s, 1});
@@ -89,7 +91,8 @@ engine::Routine C_Bus::IEActiv() {
 
 engine::Routine C_Bus::IEWait() {
   co_await engine::WaitSeconds{1.0f};
-  if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_ActivPlayerGoToKindergarden();
+  if (C_PlayerController::mc_this != nullptr)
+    C_PlayerController::mc_this->f_ActivPlayerGoToKindergarden();
 }
 
 void C_Bus::f_InitFinal() {

@@ -3,10 +3,10 @@
 // one interstitial; the game waits for held seam callbacks; one change at a time.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "game/core/c_button.h"
 #include "game/core/c_fader.h"
-#include "engine/audio/audio_source.h"
 #include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"

@@ -65,7 +65,8 @@ TEST_F(SaundTest, WithMusicOffALevelsLoopStillEndsWithTheLevel) {
   seam.music = false;
   Saund().UpdateChange();
   Manager().f_ChangeLevel();
-  ASSERT_TRUE(Until([&] { return Manager().m_idWorkLevel == 1 && Manager().m_game && Ui().m_clik; }, 8));
+  ASSERT_TRUE(
+      Until([&] { return Manager().m_idWorkLevel == 1 && Manager().m_game && Ui().m_clik; }, 8));
   Saund().f_PlayOtherSaundLoop(8, true);
   Saund().f_Players(8, 0);
   Manager().f_Return();
