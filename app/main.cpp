@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/demo_components.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/game_components.h"
 #include "plugin/plugin.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/core/sdk_components.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   }
   engine::Resources::SetRoot(*resources);
 
-  app::RegisterDemoComponents();
+  game::RegisterGameComponents();
   plugin::RegisterPluginClasses();
   Vemu::RegisterSdkComponents();
 
