@@ -20,6 +20,7 @@
 #include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -28,6 +29,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
 #include "engine/text/text_components.h"
@@ -84,10 +86,9 @@ void Runtime::Quit() {
 bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(m_options.dataDir, ec);
-    if (ec) {
-      error = "cannot use data folder " + m_options.dataDir + ": " + ec.message();
+    // 0700, as the preferences keep it: the folder holds the player's stored values.
+    if (!PrefsFile::MakeFolder(m_options.dataDir)) {
+      error = "cannot use data folder " + m_options.dataDir;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
@@ -104,9 +105,14 @@ bool Runtime::Init(std::string& error) {
 
   m_subsystems = std::make_unique<Subsystems>();
   if (!m_options.inputFile.empty()) {
-    m_subsystems->script = ScriptedInput::Load(m_options.inputFile);
+    const std::optional<std::string> text = BoundedFile::Read(m_options.inputFile, error);
+    if (!text) {
+      error = "input script: " + error;
+      return false;
+    }
+    m_subsystems->script = ScriptedInput::Parse(*text, m_options.inputFile, &error);
     if (!m_subsystems->script) {
-      error = "cannot use input script " + m_options.inputFile;
+      error = "input script " + error;
       return false;
     }
     m_subsystems->input.AddSource(*m_subsystems->script);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -36,6 +38,15 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     return false;
   }
   m_sdlStarted = true;
+  if (!m_headless) {
+    // Without a display SDL falls back on a driver that draws nowhere: the game would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name.empty() || name == "dummy" || name == "offscreen") {
+      error = "no display to open a window on (use --headless to run without one)";
+      return false;
+    }
+  }
 
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
