@@ -202,8 +202,12 @@ void Runtime::Frame(float deltaTime) {
 
 bool Runtime::WriteScreenshot(const std::string& path) {
   const Image image = m_platform->Render().ReadPixels();
-  if (!image.IsValid() || !m_platform->SavePng(image, path)) {
-    Log::Error("runtime", "cannot write screenshot %s", path.c_str());
+  if (!image.IsValid()) {
+    Log::Error("runtime", "cannot write screenshot %s: no pixels", path.c_str());
+    m_screenshotFailed = true;
+    return false;
+  }
+  if (!m_platform->SavePng(image, path)) {  // which logs the reason in one line
     m_screenshotFailed = true;
     return false;
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,6 +32,12 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   if (m_headless) {
     // No display is needed: events only, and drawing into a software surface.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  }
+  if (!m_headless && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    // Said before SDL tries its drivers, which print lines of their own.
+    error = "no display to open a window on (use --headless to run without one)";
+    return false;
   }
   const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (m_headless ? 0u : SDL_INIT_VIDEO);
   if (SDL_Init(systems) != 0) {
