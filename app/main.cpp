@@ -2,12 +2,19 @@
 // above the engine, and hands over to the runtime.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/demo/demo_components.h"
+#include "engine/resources/resource_locator.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+
+#ifndef KG_VERSION
+#define KG_VERSION "unknown"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +27,25 @@ int main(int argc, char** argv) {
     std::fputs(engine::CommandLine::Usage(), stdout);
     return 0;
   }
+  if (parsed.options->version) {
+    std::puts("kindergarten " KG_VERSION);
+    return 0;
+  }
+
+  const char* environment = std::getenv(engine::ResourceLocator::kEnvironmentVariable);
+  const auto resources = engine::ResourceLocator::Locate(parsed.options->resourcesDir, environment,
+                                                         engine::ResourceLocator::ProgramDir());
+  if (!resources) {
+    const std::string where = !parsed.options->resourcesDir.empty() ? parsed.options->resourcesDir
+                              : environment != nullptr && *environment != '\0'
+                                  ? std::string(environment) + " (from " +
+                                        engine::ResourceLocator::kEnvironmentVariable + ")"
+                                  : "the share/kindergarten folder beside the program";
+    std::fprintf(stderr, "kindergarten: no game data in %s (give the folder with --resources)\n",
+                 where.c_str());
+    return 2;
+  }
+  engine::Resources::SetRoot(*resources);
 
   app::RegisterDemoComponents();
 

@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/resources/resource_locator.h"
 
 namespace engine {
 namespace {
 std::filesystem::path& RootSlot() {
-#ifdef KG_RESOURCE_DIR
-  static std::filesystem::path root = KG_RESOURCE_DIR;
-#else
-  static std::filesystem::path root = "resources";
-#endif
+  static std::filesystem::path root = [] {
+    const auto found = ResourceLocator::Locate({}, nullptr, ResourceLocator::ProgramDir());
+    return found ? *found : std::filesystem::path("resources");
+  }();
   return root;
 }
 }  // namespace

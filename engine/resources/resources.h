@@ -14,7 +14,8 @@ namespace engine {
 
 class Resources {
  public:
-  // The folder that holds the resources; defaults to the build's resource folder.
+  // The folder that holds the resources; defaults to the one beside the program
+  // (ResourceLocator), so the program's start sets it only when told otherwise.
   static void SetRoot(const std::filesystem::path& root);
   [[nodiscard]] static const std::filesystem::path& Root();
 

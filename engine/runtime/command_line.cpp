@@ -41,7 +41,10 @@ const char* CommandLine::Usage() {
          "  --input FILE           scripted touches: FRAME down|move|up FINGER X Y\n"
          "  --data-dir DIR         where stored preferences and per-user files live\n"
          "  --config FILE          settings that override the SDK's template settings\n"
+         "  --resources DIR        where the game's data is (default: found beside the program,\n"
+         "                         or $KINDERGARTEN_RESOURCES)\n"
          "  --autoplay             the game's demo mode\n"
+         "  --version              the program's version\n"
          "  --help                 this text\n";
 }
 
@@ -62,6 +65,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--frames") {
       if (v == nullptr || !ParseNumber(std::string_view(*v), o.frames) || o.frames < 1) {
         return fail("--frames needs a whole number of at least 1");
@@ -97,9 +102,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
       }
       o.screenshotDir = *dir;
       i += 2;
-    } else if (a == "--input" || a == "--data-dir" || a == "--config") {
+    } else if (a == "--input" || a == "--data-dir" || a == "--config" || a == "--resources") {
       if (v == nullptr || v->empty()) return fail(a + " needs a path");
-      (a == "--input" ? o.inputFile : a == "--data-dir" ? o.dataDir : o.configFile) = *v;
+      (a == "--input"      ? o.inputFile
+       : a == "--data-dir" ? o.dataDir
+       : a == "--config"   ? o.configFile
+                           : o.resourcesDir) = *v;
       ++i;
     } else {
       return fail("unknown option '" + a + "' (see --help)");

@@ -22,8 +22,10 @@ struct RuntimeOptions {
   std::string inputFile;
   std::string dataDir;
   std::string configFile;
+  std::string resourcesDir;  // empty: found beside the program (ResourceLocator)
   bool autoplay = false;
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineResult {

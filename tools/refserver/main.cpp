@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -74,6 +75,16 @@ int main(int argc, char** argv) {
 
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
+
+  if (options.dataDir.empty()) {
+    // Installed, the answers live beside the program; in the build tree, the sources' copy
+    // (DefaultDataDir) serves.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path beside =
+        self.parent_path().parent_path() / "share" / "kindergarten" / "refserver";
+    if (!ec && std::filesystem::is_directory(beside, ec)) options.dataDir = beside;
+  }
 
   refserver::RefServer server(options);
   if (!server.Start()) return 1;

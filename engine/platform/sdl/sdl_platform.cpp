@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/platform/sdl/sdl_input_mapper.h"
 #include "engine/platform/sdl/sdl_render_device.h"
 #include "engine/render/image_decoder.h"
+#include "engine/resources/resources.h"
 
 namespace engine::sdl {
 
@@ -67,6 +69,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
       return false;
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
+    SetWindowIcon();
     m_render = SdlRenderDevice::CreateForWindow(m_window);
   }
   if (!m_render) {
@@ -88,6 +91,19 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   }
   SetKeepAwake(true);
   return true;
+}
+
+void SdlPlatform::SetWindowIcon() {
+  // The same picture as the desktop's menu entry; a missing icon leaves the system's default.
+  const auto file = Resources::Find("Icon/kindergarten", {".svg", ".png"});
+  if (!file) return;
+  SDL_Surface* icon = IMG_Load(file->c_str());
+  if (icon == nullptr) {
+    Log::Warning("platform", "cannot read the window icon: %s", IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(m_window, icon);
+  SDL_FreeSurface(icon);
 }
 
 void SdlPlatform::Close() {

@@ -40,6 +40,7 @@ class SdlPlatform final : public Platform {
 
  private:
   void UpdateSize();
+  void SetWindowIcon();
 
   SDL_Window* m_window = nullptr;
   std::unique_ptr<SdlInputMapper> m_mapper;
