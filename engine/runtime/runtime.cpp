@@ -195,6 +195,13 @@ void Runtime::Frame(float deltaTime) {
   }
   if (last && !m_options.screenshot.empty()) WriteScreenshot(m_options.screenshot);
   m_platform->Render().Present();
+  // The first frame of each scene index, once: how long start-up took to reach a scene.
+  const int scene = m_world->ActiveScene().Index();
+  if (scene != m_lastDrawnScene) {
+    m_lastDrawnScene = scene;
+    Log::Info("runtime", "scene %d first frame drawn %.1f ms after start", scene,
+              SecondsSinceProcessStart() * 1000.0);
+  }
   if (m_firstFrameSeconds == 0.0) {
     m_firstFrameSeconds = SecondsSinceProcessStart();
     Log::Info("runtime", "first frame drawn %.1f ms after start", m_firstFrameSeconds * 1000.0);

@@ -52,6 +52,7 @@ class Runtime {
   std::unique_ptr<World> m_world;
   std::unique_ptr<Subsystems> m_subsystems;
   double m_firstFrameSeconds = 0.0;
+  int m_lastDrawnScene = -1;
   bool m_quit = false;
   bool m_screenshotFailed = false;
   bool m_keepAwake = true;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/input/input_capture.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/c_touch.h"
@@ -60,6 +61,8 @@ void C_TouchController::Update() {
 }
 
 bool C_TouchController::f_Down(const engine::Touch& _item) {
+  // An SDK screen's touch blockers are up: the tap is the screen's, never the game's.
+  if (engine::InputCapture::IsCaptured()) return false;
   const auto world = ScreenToWorld(_item.position);
   if (!world) return false;
   const auto hit = engine::Physics::Raycast(*world, {0, 0, 1}, kRayLength);

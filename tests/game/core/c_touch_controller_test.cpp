@@ -3,6 +3,8 @@
 // nothing, and the hint hand goes at the first press.
 #include <gtest/gtest.h>
 
+#include "engine/input/input_capture.h"
+
 #include "game/core/c_help.h"
 #include "game/core/c_touch_controller.h"
 #include "game/players/c_player.h"
@@ -40,6 +42,23 @@ TEST_F(TouchTest, TheFirstFingerOnAnItemHoldsItAndASecondIsIgnored) {
   Frames(1);
   EXPECT_EQ(Touch().FingerId(), -1);
   EXPECT_EQ(Touch().Held(), nullptr);
+}
+
+// While an SDK screen's full-screen blockers capture the pointer, a tap on an item behind them
+// does not reach it.
+TEST_F(TouchTest, APressUnderTheSdksBlockersReachesNothing) {
+  engine::InputCapture::Raise();
+  Down(ButtonPx(0), 1);
+  Frames(1);
+  EXPECT_EQ(Touch().Held(), nullptr);
+  Up(ButtonPx(0), 1);
+  Frames(1);
+  engine::InputCapture::Lower();
+  Down(ButtonPx(0), 2);
+  Frames(1);
+  EXPECT_EQ(Touch().Held(), Ui().Button(0));
+  Up(ButtonPx(0), 2);
+  Frames(1);
 }
 
 // A finger that ends while input is off (an ad or the settings cover the game) must not keep the
