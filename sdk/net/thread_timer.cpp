@@ -2,8 +2,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/time.h"
-#include "sdk/ads/i_ad_unit_loader.h"
-#include "sdk/ads/i_scenario_banner.h"
+#include "sdk/base/i_ad_unit_loader.h"
+#include "sdk/base/i_scenario_banner.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/unix_clock.h"
 

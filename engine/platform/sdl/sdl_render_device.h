@@ -4,13 +4,18 @@
 // offscreen surface of a fixed size (software; for --headless runs, screenshots and tests).
 // Textures are kept by id; straight-alpha blending throughout.
 
-#include <SDL_render.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/render_device.h"
+
+// SDL's own types, declared so that users of the device need not see SDL's headers.
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::sdl {
 

@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "sdk/core/dev_info.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/net_urls.h"
 #include "tests/sdk/net/sdk_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "sdk/core/umtd.h"
+#include "sdk/base/umtd.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
 #include "tests/sdk/net/sdk_fixture.h"

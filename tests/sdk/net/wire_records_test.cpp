@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/e_ad_unit_price.h"
-#include "sdk/ads/rule_cross_data.h"
+#include "sdk/base/e_ad_unit_price.h"
+#include "sdk/base/rule_cross_data.h"
 #include "sdk/net/t_events.h"
 #include "sdk/net/t_qurator_init.h"
 #include "sdk/net/t_qurator_reward.h"

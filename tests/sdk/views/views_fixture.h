@@ -22,7 +22,7 @@
 #include "engine/render/image_decoder.h"
 #include "engine/render/render_components.h"
 #include "engine/text/text_components.h"
-#include "sdk/core/umtd.h"
+#include "sdk/base/umtd.h"
 #include "sdk/net/i_net_request.h"
 #include "sdk/net/net_request.h"
 #include "sdk/views/i_vemu_center_views.h"
