@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "sdk/base/sdk_slots.h"
 
 #ifndef KG_VERSION
 #define KG_VERSION "unknown"
@@ -57,5 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  return runtime.Run();
+  const int status = runtime.Run();
+  // The SDK's process-wide objects go while the world they run in still stands.
+  Vemu::SdkSlots::ResetAll();
+  return status;
 }

@@ -7,10 +7,13 @@
 
 #include "engine/core/log.h"
 #include "plugin/plugin.h"
+#include "sdk/base/sdk_slots.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   plugin::RegisterPluginClasses();
   if (std::getenv("KG_TEST_VERBOSE") == nullptr) engine::Log::SetLevel(engine::LogLevel::Error);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  Vemu::SdkSlots::ResetAll();  // as the program does at exit, before static destruction
+  return status;
 }

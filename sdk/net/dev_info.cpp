@@ -1,8 +1,10 @@
 #include "sdk/net/dev_info.h"
 
 #include <array>
+#include <memory>
 
 #include "engine/core/log.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/db_local.h"
 
 namespace Vemu {
@@ -24,6 +26,12 @@ constexpr std::array<const char*, 42> kLanguageCodes = {
     "FR", "DE", "GR", "HE", "HU", "EN", "ID", "IT", "JP", "KO", "LV", "EN", "NO", "PL",
     "PT", "RO", "RU", "HR", "SK", "SL", "ES", "SV", "TH", "TR", "UA", "VI", "ZH", "ZH"};
 
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<DevInfo>& OwnedDevInfo() {
+  static std::unique_ptr<DevInfo> owned;
+  return owned;
+}
+
 }  // namespace
 
 DevInfo* DevInfo::mi_this = nullptr;
@@ -40,11 +48,14 @@ const IDevInfo& DevInfo::Unknown() {
 
 void DevInfo::Create(std::string_view _packageName, EStoreType _eStoreType) {
   if (mi_this != nullptr) return;
-  mi_this = new DevInfo(_packageName, _eStoreType);  // lives for the process (or until Destroy)
+  OwnedDevInfo().reset(new DevInfo(_packageName, _eStoreType));
+  mi_this = OwnedDevInfo().get();
+  SdkSlots::Track(&mi_this, &DevInfo::Destroy);
 }
 
 void DevInfo::Destroy() {
-  delete mi_this;
+  SdkSlots::Forget(&mi_this);
+  OwnedDevInfo().reset();
   mi_this = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/resources/resources.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/base/vemu_settings.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/dev_info.h"
@@ -27,8 +28,8 @@ struct DevInfoTest : ::testing::Test {
   void SetUp() override {
     engine::Preferences::SetDataDirectory(dataDir.Path());
     engine::Preferences::DeleteAll();
+    SdkSlots::ResetAll();
     dbLocal::Create();
-    DevInfo::Destroy();
     DevInfo::SetCrashError([this](std::string_view c, std::string_view m, std::string_view code,
                                   std::string_view text) {
       crashErrors.push_back(std::string(c) + "." + std::string(m) + " " + std::string(code) + " " +
@@ -37,8 +38,7 @@ struct DevInfoTest : ::testing::Test {
   }
   void TearDown() override {
     DevInfo::SetCrashError({});
-    DevInfo::Destroy();
-    dbLocal::Destroy();
+    SdkSlots::ResetAll();
     VemuSettings::SetCurrent(VemuSettings{});
   }
 };

@@ -52,18 +52,11 @@ struct QuratorTest : kg_test::SdkFixture {
 
   void SetUp() override {
     SdkFixture::SetUp();
-    ThreadTimer::Destroy();
     ThreadTimer::Create();
-    Qurator::Destroy();
     Qurator::Create([this](DL_OnDone _onDone) {
       ++hookCalls;
       continuation = std::move(_onDone);
     });
-  }
-  void TearDown() override {
-    Qurator::Destroy();
-    ThreadTimer::Destroy();
-    SdkFixture::TearDown();
   }
   static Qurator& Q() { return *Qurator::_this(); }
   // Start-up has finished: the first hand-over goes on.

@@ -32,11 +32,6 @@ constexpr const char* kInit = R"({
 
 struct WireRecordsTest : kg_test::SdkFixture {
   kg_test::RecordingNet net;
-
-  void SetUp() override {
-    SdkFixture::SetUp();
-    TRate::_RATE_APP_TIME_SHOW_NEXT = TRate::_QID = TRate::_MIN_COUNT_STAR_FOR_SHOW = -1;
-  }
 };
 
 TEST_F(WireRecordsTest, InitAnswerIsAppliedInFull) {
