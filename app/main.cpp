@@ -1,5 +1,6 @@
 // The kindergarten program: parses the command line, registers the scene types of the program
-// above the engine, and hands the runtime the platform it runs on.
+// above the engine and the desktop plug-in, installs the SDK's entry (scene 0, the preloader,
+// starts the SDK), and hands the runtime the platform it runs on.
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/demo_components.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/game_components.h"
+#include "plugin/plugin.h"
 #include "sdk/base/sdk_slots.h"
+#include "sdk/core/sdk_components.h"
 
 #ifndef KG_VERSION
 #define KG_VERSION "unknown"
@@ -50,7 +53,9 @@ int main(int argc, char** argv) {
   }
   engine::Resources::SetRoot(*resources);
 
-  app::RegisterDemoComponents();
+  game::RegisterGameComponents();
+  plugin::RegisterPluginClasses();
+  Vemu::RegisterSdkComponents();
 
   engine::Runtime runtime(*parsed.options, std::make_unique<engine::sdl::SdlPlatform>());
   std::string error;

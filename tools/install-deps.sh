@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with, only those that are missing.
 # Safe to run again: with everything present it returns at once.
+#   --sound-tools   also the tools for regenerating the sounds (tools/gen_sounds/regenerate.sh);
+#                   a build never needs them, the sounds are committed
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsndfile1-dev
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libcpp-httplib-dev
@@ -13,6 +16,8 @@ packages=(
   xvfb xauth
   librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
 )
+sound_tools=(espeak-ng sox libsox-fmt-base)
+if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do

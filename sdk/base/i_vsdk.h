@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "sdk/core/e_content_rating.h"
+#include "sdk/core/vemu_callbacks.h"
 
 namespace Vemu {
 
@@ -30,7 +31,9 @@ class IVSDK {
   virtual void SharedLink(std::string_view _title, std::string_view _link) = 0;
   virtual void SharedImage(std::string_view _titleOrUrl, std::string_view _imageName,
                            std::string_view _imageType) = 0;
-  // TODO: CheckPermissionCamera (its callback type comes with the SDK screens' button answers).
+  // One request at a time: the answer arrives once, on the main thread; a request made while one
+  // is pending is answered at once with _ESC.
+  virtual void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) = 0;
   virtual void AppQuit() = 0;
 
   [[nodiscard]] static IVSDK* _this() { return mi_this; }

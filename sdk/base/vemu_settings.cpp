@@ -5,25 +5,28 @@
 #include "engine/core/log.h"
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/config.h"
 
 namespace Vemu {
 
 const nlohmann::json* VemuSettings::FindComponent(const nlohmann::json& _template,
                                                   std::string_view _type) {
   const nlohmann::json* object = &_template;
-  if (_template.is_object() && _template.contains("object")) object = &_template["object"];
+  if (_template.is_object() && _template.contains("object")) object = &*_template.find("object");
   if (!object->is_object()) return nullptr;
   const auto components = object->find("components");
   if (components == object->end() || !components->is_array()) return nullptr;
   for (const nlohmann::json& c : *components) {
-    if (c.is_object() && c.value("type", std::string()) == _type) return &c;
+    if (!c.is_object()) continue;
+    const auto type = c.find("type");
+    if (type != c.end() && type->is_string() && type->get_ref<const std::string&>() == _type) {
+      return &c;
+    }
   }
   return nullptr;
 }
 
-namespace {
-
-void ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
+void VemuSettings::ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_isTesting = f.Bool("m_isTesting", s.m_isTesting);
   s.m_rodoZorAccountId = f.String("m_rodoZorAccountId", s.m_rodoZorAccountId);
   s.m_rodoZorToken = f.String("m_rodoZorToken", s.m_rodoZorToken);
@@ -35,6 +38,7 @@ void ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_Huawei_AppID = f.String("m_Huawei_AppID", s.m_Huawei_AppID);
   s.m_Apple_AppID = f.String("m_Apple_AppID", s.m_Apple_AppID);
   s.m_Amazon_PackageName = f.String("m_Amazon_PackageName", s.m_Amazon_PackageName);
+  s.m_applicationIdentifier = f.String("m_applicationIdentifier", s.m_applicationIdentifier);
   s.m_isCrossPromotion = f.Bool("m_isCrossPromotion", s.m_isCrossPromotion);
   s.m_isExchange = f.Bool("m_isExchange", s.m_isExchange);
   s.m_isVemuAdvertising = f.Bool("m_isVemuAdvertising", s.m_isVemuAdvertising);
@@ -55,7 +59,7 @@ void ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_interstitialPeriodShow = f.Int("m_interstitialPeriodShow", s.m_interstitialPeriodShow);
 }
 
-void ReadVemuCenter(const engine::FieldReader& f, VemuSettings& s) {
+void VemuSettings::ReadVemuCenter(const engine::FieldReader& f, VemuSettings& s) {
   s.m_eventsUID = f.String("m_eventsUID", s.m_eventsUID);
   s.m_developerName = f.String("m_developerName", s.m_developerName);
   s.m_urlYourSite = f.String("m_urlYourSite", s.m_urlYourSite);
@@ -63,7 +67,29 @@ void ReadVemuCenter(const engine::FieldReader& f, VemuSettings& s) {
   s.m_isAddNotificationDefault = f.Bool("m_isAddNotificationDefault", s.m_isAddNotificationDefault);
   s.m_urlHuaweiStore = f.String("m_urlHuaweiStore", s.m_urlHuaweiStore);
   s.m_urlAmazonStore = f.String("m_urlAmazonStore", s.m_urlAmazonStore);
+  s.m_clientIdTimeoutSeconds = f.Float("m_clientIdTimeoutSeconds", s.m_clientIdTimeoutSeconds);
+  s.m_quitReportSeconds = f.Float("m_quitReportSeconds", s.m_quitReportSeconds);
 }
+
+void VemuSettings::ApplyOverrides(nlohmann::json& _template) {
+  const nlohmann::json& overrides = engine::Config::Overrides();
+  if (!overrides.is_object() || overrides.empty()) return;
+  nlohmann::json* object = &_template;
+  if (_template.is_object() && _template.contains("object")) object = &_template["object"];
+  if (!object->is_object()) return;
+  const auto components = object->find("components");
+  if (components == object->end() || !components->is_array()) return;
+  for (nlohmann::json& c : *components) {
+    if (!c.is_object()) continue;
+    for (auto it = c.begin(); it != c.end(); ++it) {
+      if (it.key() == "type") continue;
+      const auto value = overrides.find(it.key());
+      if (value != overrides.end()) it.value() = *value;
+    }
+  }
+}
+
+namespace {
 
 std::optional<VemuSettings>& CurrentSlot() {
   static std::optional<VemuSettings> current;
@@ -75,10 +101,10 @@ std::optional<VemuSettings>& CurrentSlot() {
 VemuSettings VemuSettings::FromTemplate(const nlohmann::json& _template) {
   VemuSettings s;
   if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "RodoZor")) {
-    ReadRodoZor(engine::FieldReader(*c, nullptr, "RodoZor"), s);
+    VemuSettings::ReadRodoZor(engine::FieldReader(*c, nullptr, "RodoZor"), s);
   }
   if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "VemuCenter")) {
-    ReadVemuCenter(engine::FieldReader(*c, nullptr, "VemuCenter"), s);
+    VemuSettings::ReadVemuCenter(engine::FieldReader(*c, nullptr, "VemuCenter"), s);
   }
   if (const nlohmann::json* c = VemuSettings::FindComponent(_template, "AdUnitsAndroid")) {
     auto units = std::make_shared<AdUnitsAndroid>();

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/resources/field_reader.h"
 #include "sdk/base/ad_units_android.h"
 #include "sdk/base/e_gravity.h"
 #include "sdk/core/e_content_rating.h"
@@ -36,6 +37,8 @@ struct VemuSettings {
   std::string m_Huawei_AppID;
   std::string m_Apple_AppID;
   std::string m_Amazon_PackageName;
+  // The build's own identifier, used where a store identity is too short to be one.
+  std::string m_applicationIdentifier = "com.rodozor.kindergarten";
   bool m_isCrossPromotion = false;
   bool m_isExchange = false;
   bool m_isVemuAdvertising = false;
@@ -60,6 +63,10 @@ struct VemuSettings {
   std::string m_urlYourSite;
   bool m_isNotification = false;
   bool m_isAddNotificationDefault = false;
+  // How long start-up waits for the plug-in's client identity before it goes on without it.
+  float m_clientIdTimeoutSeconds = 3.0f;
+  // How long quitting waits for the final play-time report to leave.
+  float m_quitReportSeconds = 2.0f;
   // Hosts of the store pages that are web pages (the paths are fixed).
   std::string m_urlHuaweiStore = "https://appgallery.cloud.huawei.com";
   std::string m_urlAmazonStore = "https://www.amazon.com";
@@ -74,6 +81,12 @@ struct VemuSettings {
   [[nodiscard]] static const nlohmann::json* FindComponent(const nlohmann::json& _template,
                                                            std::string_view _type);
   [[nodiscard]] static VemuSettings FromTemplate(const nlohmann::json& _template);
+  // The fields of one component of the template into `_settings` (missing ones stay).
+  static void ReadRodoZor(const engine::FieldReader& _fields, VemuSettings& _settings);
+  static void ReadVemuCenter(const engine::FieldReader& _fields, VemuSettings& _settings);
+  // Replaces, in every component of the template, each field that the runtime's --config file
+  // also names, by the file's value: endpoints, account id, token, any setting.
+  static void ApplyOverrides(nlohmann::json& _template);
   // The template at a resource path; empty (one log line) when missing or malformed.
   [[nodiscard]] static std::optional<VemuSettings> LoadTemplate(
       std::string_view _path = "Vemu/vemuCenter");

@@ -1,5 +1,7 @@
 #include "tools/refserver/ref_server.h"
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include <array>
@@ -252,6 +254,12 @@ bool RefServer::Start() {
     }
   }
   impl.Routes();
+  // httplib's default sets SO_REUSEPORT, which lets a second server bind the same port and take
+  // half the connections; only SO_REUSEADDR (a restart over TIME_WAIT) is wanted.
+  impl.server.set_socket_options([](socket_t _sock) {
+    int yes = 1;
+    ::setsockopt(_sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   if (impl.options.port == 0) {
     impl.port = impl.server.bind_to_any_port(impl.options.host);
   } else {
@@ -259,8 +267,8 @@ bool RefServer::Start() {
         impl.server.bind_to_port(impl.options.host, impl.options.port) ? impl.options.port : -1;
   }
   if (impl.port <= 0) {
-    engine::Log::Error("refserver", "cannot listen on %s:%d", impl.options.host.c_str(),
-                       impl.options.port);
+    engine::Log::Error("refserver", "cannot listen on %s:%d (is another server using the port?)",
+                       impl.options.host.c_str(), impl.options.port);
     return false;
   }
   {

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_capture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/pointer_press_system.h"
@@ -121,6 +122,32 @@ TEST_F(PointerPressTest, HandlerThatHidesItsObjectStopsTheRest) {
   o.AddComponent<PressRecorder>("after");
   TapAt({400, 300});
   EXPECT_EQ(g_presses, (std::vector<std::string>{"hider"}));
+}
+
+TEST_F(PointerPressTest, UnderACaptureOnlyTheOverlayHearsAPress) {
+  // A blocker on the overlay in front of a game item, and a game item where no blocker is.
+  GameObject& blocker = Item("blocker", {0, 0, -5});
+  blocker.SetLayer(InputCapture::kOverlayLayer);
+  blocker.SetActive(false);
+  Item("toy", {0, 0, 0});
+  Item("side", {2, 0, 0});
+
+  InputCapture::Raise();
+  InputCapture::Raise();  // a second screen over the first
+  blocker.SetActive(true);
+  TapAt({400, 300});
+  TapAt({600, 300});  // nothing of the overlay there: the game item still hears nothing
+  InputCapture::Lower();
+  TapAt({600, 300});
+  EXPECT_EQ(g_presses, (std::vector<std::string>{"blocker"}));
+
+  InputCapture::Lower();
+  InputCapture::Lower();  // one too many: ignored
+  blocker.SetActive(false);
+  TapAt({400, 300});
+  TapAt({600, 300});
+  EXPECT_EQ(g_presses, (std::vector<std::string>{"blocker", "toy", "side"}));
+  EXPECT_FALSE(InputCapture::IsCaptured());
 }
 
 TEST(PointerPressLifetimeTest, SystemAndWorldEndInEitherOrder) {

@@ -131,6 +131,7 @@ class FakeVSDK final : public IVSDK {
   [[nodiscard]] float BannerGetHeightExtra(int) override { return 0.0f; }
   void SharedLink(std::string_view, std::string_view) override {}
   void SharedImage(std::string_view, std::string_view, std::string_view) override {}
+  void CheckPermissionCamera(DL_OnButtonResponce) override {}
   void AppQuit() override {}
 };
 

@@ -240,3 +240,17 @@ TEST(AnswerBook, CountsEventsOfValidAndUnescapedBatches) {
 
 }  // namespace
 }  // namespace refserver
+
+namespace refserver {
+namespace {
+
+TEST(RefServerPort, ASecondServerOnAPortInUseFailsToStart) {
+  RefServer first;
+  ASSERT_TRUE(first.Start());
+  RefServer second({.port = first.Port()});
+  EXPECT_FALSE(second.Start());
+  EXPECT_TRUE(first.IsRunning());
+}
+
+}  // namespace
+}  // namespace refserver
