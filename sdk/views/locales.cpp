@@ -7,6 +7,7 @@
 #include "engine/render/sprites.h"
 #include "engine/resources/resources.h"
 #include "engine/system/system_language.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/views/locale_table.h"
 
 namespace Vemu {
@@ -34,9 +35,11 @@ void Locales::Create() {
   if (Instance()) return;
   Instance().reset(new Locales());
   Set_this(Instance().get());
+  SdkSlots::Track(&Instance(), &Locales::Destroy);
 }
 
 void Locales::Destroy() {
+  SdkSlots::Forget(&Instance());
   if (_this() == Instance().get()) Set_this(nullptr);
   Instance().reset();
 }

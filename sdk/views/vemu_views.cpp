@@ -12,9 +12,11 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_mesh.h"
+#include "engine/text/text_renderer.h"
 #include "sdk/base/umtd.h"
 #include "sdk/views/a_view.h"
 #include "sdk/views/fader.h"
+#include "sdk/views/languages_button.h"
 #include "sdk/views/locales.h"
 #include "sdk/views/views_full_screens.h"
 
@@ -101,6 +103,19 @@ int VemuViews::CurrentOrientation() {
 }
 
 void VemuViews::SetLanguage() {
+  // Chinese, Japanese and Korean share characters that each draws its own way: every text of
+  // the screens takes the active language's hint, but the language buttons, whose names are
+  // each in their own language.
+  if (const ILocales* locales = ILocales::_this()) {
+    const std::string hint = Locales::GetTextLanguage(locales->GetLanguage());
+    std::vector<engine::TextRenderer*> texts;
+    Object().GetComponentsInChildren(texts, true);
+    for (engine::TextRenderer* text : texts) {
+      const engine::GameObject* parent = text->Object().Parent();
+      if (parent != nullptr && parent->GetComponent<LanguagesButton>() != nullptr) continue;
+      text->SetLanguage(hint);
+    }
+  }
   for (AView* view : {mc_ViewBannerFon, mc_ViewBanner}) {
     if (view != nullptr) view->SetLanguage();
   }

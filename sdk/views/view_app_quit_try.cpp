@@ -8,8 +8,10 @@
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
 #include "sdk/views/a_button.h"
+#include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"
 #include "sdk/views/i_views_full_screens.h"
+#include "sdk/views/locales.h"
 #include "sdk/views/view_resources.h"
 
 namespace Vemu {
@@ -108,15 +110,24 @@ void ViewAppQuitTry::LayOut(bool _isPortrait) {
   const float hw = mh_spRenBg->Size().x / 2.0f;
   const engine::Vec3 panel = mh_spRenBg->GetTransform().Position();
   const float margin = _isPortrait ? 0.89f : 0.82f;
+  // Titles start at the panel's left margin, or at its right one for a language written right
+  // to left.
+  const ILocales* locales = ILocales::_this();
+  const bool rightToLeft = locales != nullptr && Locales::IsRightToLeft(locales->GetLanguage());
+  const float titleX = rightToLeft ? panel.x + margin * hw : panel.x - margin * hw;
+  const engine::TextAnchor anchor =
+      rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
   if (mh_textTitle1 != nullptr) {
     mh_textTitle1->SetFontSize(_isPortrait ? 55 : 110);
+    mh_textTitle1->SetAnchor(anchor);
     mh_textTitle1->GetTransform().SetPosition(
-        {panel.x - margin * hw, panel.y + (_isPortrait ? 0.14f : 0.3f), panel.z - 0.01f});
+        {titleX, panel.y + (_isPortrait ? 0.14f : 0.3f), panel.z - 0.01f});
   }
   if (mh_textTitle2 != nullptr) {
     (void)FitTitle2(_isPortrait ? 40 : 80);
+    mh_textTitle2->SetAnchor(anchor);
     mh_textTitle2->GetTransform().SetPosition(
-        {panel.x - margin * hw, panel.y + (_isPortrait ? 0.05f : 0.1f), panel.z - 0.01f});
+        {titleX, panel.y + (_isPortrait ? 0.05f : 0.1f), panel.z - 0.01f});
   }
   const int font = _isPortrait ? 37 : 74;
   const float y = _isPortrait ? -0.14f : -0.32f;
