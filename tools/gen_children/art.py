@@ -1,6 +1,6 @@
 """The six children's parts as SVG text.
 
-Every part is drawn in its own pixel frame at 200 px per world unit; `frame` records where the
+Every part is drawn in its own pixel frame at 200 px per world unit; its `pivot_px` is where the
 part's joint (its pivot) lies in that frame, so that the rig can place it. Shapes are flat, with
 rounded ends, in the game's palette; faces and props are shared by all six children.
 """

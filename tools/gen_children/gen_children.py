@@ -90,7 +90,6 @@ def template(index):
     face = f"{BASE}/Face/"
     props = f"{BASE}/Props/"
     kid = KIDS[index]
-
     def arm(side, x):
         hand_props = []
         if side == "Left":
@@ -136,7 +135,6 @@ def template(index):
             {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.46, 0.9, 0.2]},
         ],
         "children": [sprite_object("Shadow", f"{BASE}/Parts/shadow", [0, 0, 0.012]), body],
-        "_comment": "girl" if kid["girl"] else "boy",
     }
 
 
@@ -231,9 +229,7 @@ def main():
         w.part(own + "backpack_0", art.backpack_side(kid))
         w.part(own + "backpack_straps", art.backpack_straps(kid))
         w.part(own + "backpack_1", art.backpack_back(kid))
-        tpl = template(i)
-        tpl.pop("_comment")
-        w.json(f"{BASE}/Player{i}.json", tpl)
+        w.json(f"{BASE}/Player{i}.json", template(i))
     for kind in EYES:
         w.part(f"{BASE}/Face/eyes_{kind}", art.eyes(kind))
     for kind in MOUTHS:
