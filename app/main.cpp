@@ -1,17 +1,20 @@
 // The kindergarten program: parses the command line, registers the scene types of the program
-// above the engine, and hands over to the runtime.
+// above the engine, and hands the runtime the platform it runs on.
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/game_components.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/core/vemu_offline.h"
 
 #ifndef KG_VERSION
@@ -53,11 +56,14 @@ int main(int argc, char** argv) {
   // Until the SDK's own start-up is in place, an offline stand-in answers the game's seam.
   engine::ComponentRegistry::Instance().Register<Vemu::VemuOffline>("VemuOffline");
 
-  engine::Runtime runtime(*parsed.options);
+  engine::Runtime runtime(*parsed.options, std::make_unique<engine::sdl::SdlPlatform>());
   std::string error;
   if (!runtime.Init(error)) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  return runtime.Run();
+  const int status = runtime.Run();
+  // The SDK's process-wide objects go while the world they run in still stands.
+  Vemu::SdkSlots::ResetAll();
+  return status;
 }

@@ -2,12 +2,14 @@
 // a ball a finger can drag. Takes the program's flags (--headless, --frames, --screenshot ...).
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::RegisterDemoComponents();
-  engine::Runtime runtime(*parsed.options);
+  engine::Runtime runtime(*parsed.options, std::make_unique<engine::sdl::SdlPlatform>());
   std::string error;
   if (!runtime.Init(error)) {
     std::fprintf(stderr, "example_demo_scene: %s\n", error.c_str());
