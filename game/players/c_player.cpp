@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
@@ -37,6 +38,14 @@ bool C_Player::f_IsPlaygraund() const {
 
 bool C_Player::HasShadow() const {
   return mg_shadow != nullptr && mg_shadow->IsActiveSelf();
+}
+
+engine::GameObject* C_Player::f_RayHit(std::string_view _tag) const {
+  const engine::Vec3 p = GetTransform().Position();
+  // The engine's ray leaves the child's own collider without a hit.
+  const auto hit = engine::Physics::Raycast({p.x, p.y + 0.1f, p.z}, {0, 0, 1}, 40.0f);
+  if (!hit || hit->object == nullptr || !hit->object->CompareTag(_tag)) return nullptr;
+  return hit->object;
 }
 
 void C_Player::f_Shadow(bool _activ) {

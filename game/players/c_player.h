@@ -5,16 +5,14 @@
 // A child walking back to its place stops when it is pressed again, and a walk never reopens the
 // click gate while a change of level is in progress.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
+#include "engine/core/game_object.h"
 #include "engine/core/vec.h"
 #include "game/players/c_player_animation.h"
 #include "game/players/s_player_struct.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 
@@ -44,6 +42,15 @@ class C_Player : public C_PlayerAnimation {
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
 
+  // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
+  // 40 units; the hit counts only when it carries _tag and the component a level expects there
+  // (a job, a ride, an instrument). Anything else answers null, and the level returns the child.
+  template <class T>
+  [[nodiscard]] T* f_RayFind(std::string_view _tag) const {
+    engine::GameObject* hit = f_RayHit(_tag);
+    return hit != nullptr ? hit->GetComponent<T>() : nullptr;
+  }
+
   [[nodiscard]] bool IsWalking() const { return m_walking; }
   [[nodiscard]] bool HasShadow() const;
 
@@ -53,6 +60,7 @@ class C_Player : public C_PlayerAnimation {
 
  protected:
   [[nodiscard]] bool f_IsPlaygraund() const override;
+  [[nodiscard]] engine::GameObject* f_RayHit(std::string_view _tag) const;
 
  private:
   engine::GameObject* mg_shadow = nullptr;

@@ -1,7 +1,8 @@
 // Frame cost of the game while it plays itself (autoplay from the start screen through the bus
 // ride, the game room and on), beside the engine's demo scene: the world's update plus the render
 // system's pass into a device that discards the triangles. Each run steps 3000 frames of 20 ms
-// and reports the frame's CPU time at the median, the 99th percentile and the worst frame.
+// and reports the frame's time at the median, the 99th percentile and the worst frame (after the
+// first ten); a level's first frame rasterizes its pictures and is the worst.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,13 +21,16 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/text/text_components.h"
 #include "game/core/c_autoplay.h"
 #include "game/core/game_components.h"
 #include "tests/examples/demo/demo_components.h"
@@ -51,6 +55,12 @@ class NullDevice final : public RenderDevice {
   Image ReadPixels() override { return {}; }
 };
 
+// One device for the whole process: the sprites' textures are shared process-wide and remember it.
+NullDevice& Device() {
+  static NullDevice device;
+  return device;
+}
+
 void Register() {
   static const bool once = [] {
     RegisterRenderComponents();
@@ -58,6 +68,7 @@ void Register() {
     RegisterAudioComponents();
     RegisterAnimComponents();
     RegisterParticleComponents();
+    RegisterTextComponents();
     game::RegisterGameComponents();
     app::RegisterDemoComponents();
     return true;
@@ -68,6 +79,7 @@ void Register() {
 template <class Build>
 void RunScene(benchmark::State& state, Build build) {
   Register();
+  ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   Resources::SetRoot(KG_RESOURCE_DIR);
   kg_test::TempDir data;
   Preferences::SetDataDirectory(data.Path());
@@ -80,8 +92,7 @@ void RunScene(benchmark::State& state, Build build) {
     Input input;
     input.SetScreenSize(1280, 720);
     World world;
-    NullDevice device;
-    RenderSystem render(device);
+    RenderSystem render(Device());
     build();
     ms.clear();
     for (int frame = 0; frame < 3000; ++frame) {
@@ -90,6 +101,8 @@ void RunScene(benchmark::State& state, Build build) {
       world.Step(0.02f);
       render.Render(world);
       input.EndFrame();
+      // The scene's first frames (Start, the first rasters) are loading, not play.
+      if (frame < 10) continue;
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());

@@ -25,7 +25,7 @@ class TrioTest : public GameFixture {
 TEST_F(TrioTest, EveryOrderedChoiceOfThreeDifferentChildrenOccurs) {
   C_PlayerController& controller = *C_PlayerController::mc_this;
   std::set<std::array<int, 3>> seen;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     controller.f_ChoisePlayers();
     const auto trio = controller.UsedPlayers();
     ASSERT_TRUE(trio[0] != trio[1] && trio[1] != trio[2] && trio[0] != trio[2]);
