@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with, only those that are missing.
 # Safe to run again: with everything present it returns at once.
+#   --sound-tools   also the tools for regenerating the sounds (tools/gen_sounds/regenerate.sh);
+#                   a build never needs them, the sounds are committed
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,8 @@ packages=(
   xvfb xauth
   librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
 )
+sound_tools=(espeak-ng sox libsox-fmt-base)
+if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -225,7 +225,8 @@ int Runtime::Run() {
   while (!m_quit) {
     const double frameStart = m_platform->Now();
     Frame(deltaTime);
-    if (fixed) continue;
+    // The last frame (quit requested, or --frames reached) ends at once, without a sleep.
+    if (fixed || m_quit) continue;
     const int fps = m_world->TargetFrameRate();
     if (fps > 0) {
       const double budget = 1.0 / fps;

@@ -1,9 +1,12 @@
-// Writes the demo's sounds, synthesised so that they are ours to ship:
-//   gen_sounds --demo <resources>     Saund/demo/tap.ogg (a soft pop) and Saund/demo/music.ogg
-//                                     (a gentle 4-second loop in C major pentatonic)
-//   gen_sounds --test-data <folder>   tone.wav (0.5 s) and tone.ogg (0.8 s) for the audio tests
-// The music is mixed into a circular buffer, so note tails run over into the start and the loop
-// has no seam. Peaks are normalised well below full scale; nothing here is meant to be loud.
+// Writes the game's sounds, synthesised so that they are ours to ship:
+//   gen_sounds --game <resources> <voices>  every clip the game loads from Saund/ (music, clicks,
+//                                           effects, children's voices); <voices> holds the
+//                                           spoken cheers (regenerate.sh renders them first)
+//   gen_sounds --demo <resources>           Saund/demo/tap.ogg (a soft pop) and
+//                                           Saund/demo/music.ogg (a gentle 4-second loop)
+//   gen_sounds --test-data <folder>         tone.wav (0.5 s) and tone.ogg (0.8 s) for the tests
+// Music is mixed into circular buffers, so note tails run over into the start and the loops
+// have no seam. Every clip is normalised for loudness with its peak kept below -1.5 dBFS.
 #include <sndfile.h>
 
 #include <cmath>
@@ -13,6 +16,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "clip.h"
+#include "dsp.h"
+#include "music.h"
 
 namespace {
 
@@ -32,24 +39,8 @@ void Normalise(std::vector<float>& samples, float peak) {
 
 bool Write(const std::filesystem::path& path, const std::vector<float>& samples, int rate,
            int format) {
-  std::filesystem::create_directories(path.parent_path());
-  SF_INFO info{};
-  info.samplerate = rate;
-  info.channels = 1;
-  info.format = format;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (file == nullptr) {
-    std::fprintf(stderr, "gen_sounds: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
-    return false;
-  }
-  if ((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) {
-    double quality = 0.6;  // 0..1: plenty for soft tones, small files
-    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  }
-  const auto frames = static_cast<sf_count_t>(samples.size());
-  const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
-  sf_close(file);
-  std::printf("gen_sounds: %s, %.3f s\n", path.c_str(), static_cast<double>(frames) / rate);
+  const bool ok = gen::Write(path, samples, rate, format, 0.6);
+  std::printf("gen_sounds: %s, %.3f s\n", path.c_str(), static_cast<double>(samples.size()) / rate);
   return ok;
 }
 
@@ -127,14 +118,73 @@ std::vector<float> Tone(int rate, int frames, double hz) {
   return out;
 }
 
+// Normalises, writes and reports one clip; returns its size in bytes, or -1 on failure.
+long WriteClip(const std::filesystem::path& resources, const std::string& path, gen::Buffer buffer,
+               int rate, double lufs, bool loop) {
+  gen::Normalise(buffer, rate, lufs, -1.5);
+  const std::filesystem::path file = resources / (path + ".ogg");
+  const double quality = rate == gen::kMusicRate ? 0.35 : 0.4;
+  if (!gen::Write(file, buffer, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS, quality)) return -1;
+  const auto bytes = static_cast<long>(std::filesystem::file_size(file));
+  std::printf("%-40s %6.2f s %6.1f LUFS %5.1f dBFS peak %4s %6ld KB\n", path.c_str(),
+              static_cast<double>(buffer.size()) / rate, gen::Loudness(buffer, rate),
+              gen::PeakDb(buffer), loop ? "loop" : "", bytes / 1024);
+  return bytes;
+}
+
+bool Game(const std::filesystem::path& resources, const std::string& voices) {
+  static constexpr const char* kBackground[9] = {
+      "Saund/BG/0_Start",        "Saund/BG/1_GameRoom", "Saund/BG/2_Garden",
+      "Saund/BG/3_Kitchen",      "Saund/BG/4_Bedroom",  "Saund/BG/5_Playground",
+      "Saund/BG/6_SwimmingPool", "Saund/BG/7_Music",    "Saund/BG/8_Final"};
+  long total = 0;
+  bool ok = true;
+  const auto account = [&](long bytes) {
+    ok = ok && bytes >= 0;
+    total += bytes;
+  };
+  for (int level = 0; level < 9; ++level) {
+    account(WriteClip(resources, kBackground[level], gen::Background(level), gen::kMusicRate, -16.0,
+                      true));
+  }
+  for (int variant = 0; variant < 3; ++variant) {
+    // The three layers are already balanced against each other: written as they are.
+    const gen::Layers layers = gen::MusicRoom(variant);
+    const std::string k = std::to_string(variant);
+    const std::pair<std::string, const gen::Buffer*> parts[] = {
+        {"Saund/Music/Drum_" + k, &layers.drum},
+        {"Saund/Music/Guitar_" + k, &layers.guitar},
+        {"Saund/Music/Synthesizer_" + k, &layers.synthesizer}};
+    for (const auto& [path, buffer] : parts) {
+      const std::filesystem::path file = resources / (path + ".ogg");
+      ok = ok && gen::Write(file, *buffer, gen::kMusicRate, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.35);
+      const auto bytes = static_cast<long>(std::filesystem::file_size(file));
+      total += bytes;
+      std::printf("%-40s %6.2f s %6.1f LUFS %5.1f dBFS peak loop %6ld KB\n", path.c_str(),
+                  static_cast<double>(buffer->size()) / gen::kMusicRate,
+                  gen::Loudness(*buffer, gen::kMusicRate), gen::PeakDb(*buffer), bytes / 1024);
+    }
+  }
+  std::vector<gen::Clip> clips = gen::EffectClips();
+  for (gen::Clip& clip : gen::VoiceClips(voices)) clips.push_back(std::move(clip));
+  for (const gen::Clip& clip : clips) {
+    account(WriteClip(resources, clip.path, clip.make(), gen::kEffectRate, clip.lufs, clip.loop));
+  }
+  std::printf("gen_sounds: %.1f MB in all\n", static_cast<double>(total) / (1024.0 * 1024.0));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "--game" && argc == 4) return Game(argv[2], argv[3]) ? 0 : 1;
   if (argc != 3) {
-    std::fprintf(stderr, "usage: gen_sounds --demo <resources> | --test-data <folder>\n");
+    std::fprintf(stderr,
+                 "usage: gen_sounds --game <resources> <voices> | --demo <resources> | "
+                 "--test-data <folder>\n");
     return 2;
   }
-  const std::string_view mode = argv[1];
   const std::filesystem::path dir = argv[2];
   constexpr int kOgg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
   bool ok = false;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/deferred_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
@@ -55,6 +56,13 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
       error = "no display to open a window on (use --headless to run without one)";
       return false;
     }
+    // The sound output is probed while the window and renderer are made; the first sound waits
+    // for it if it is not there yet.
+    m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
+      if (!device) Log::Warning("platform", "no sound device; playing silently");
+      return device;
+    });
   }
 
   if (m_headless) {
@@ -85,10 +93,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     Log::Error("platform", "no fonts: texts will not show");
   }
 
-  if (!m_headless) m_audio = SdlAudioDevice::Open();
-  if (!m_audio) {
-    if (!m_headless) Log::Warning("platform", "no sound device; playing silently");
-  }
   SetKeepAwake(true);
   return true;
 }
