@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import busride  # noqa: E402
 import drawings  # noqa: E402
 import gameroom  # noqa: E402
+import garden  # noqa: E402
 import sky  # noqa: E402
 import ui  # noqa: E402
 
@@ -20,7 +21,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings):
+    for module in (sky, ui, busride, gameroom, drawings, garden):
         out.extend(module.sprites())
     return out
 

@@ -134,6 +134,8 @@ def _compose(items, sprites):
 def write(directory, sprites):
     os.makedirs(directory, exist_ok=True)
     scenes = [("busride", _busride()), ("gameroom", _gameroom()), ("drawings", _drawings())]
+    import preview_levels
+    scenes += preview_levels.scenes()
     scenes += [(f"sheet{i}", page) for i, page in enumerate(_sheets(sprites))]
     for name, items in scenes:
         with open(os.path.join(directory, name + ".svg"), "w", encoding="utf-8") as out:

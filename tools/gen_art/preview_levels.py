@@ -1,0 +1,53 @@
+"""Composed previews of the levels from the garden on (items as in preview.py: path, x, y, scale)."""
+
+
+def _sky():
+    return [("Sky/sky", 0, 0), ("Sky/cloud_0", -2.7, 1.05), ("Sky/cloud_1", 0.5, 1.2),
+            ("Sky/cloud_3", 2.9, 0.8), ("Sky/sun_rays", 2.6, 1.05), ("Sky/sun_disc", 2.6, 1.05),
+            ("Sky/sun_eye_left", 2.6, 1.05), ("Sky/sun_eye_right", 2.6, 1.05),
+            ("Sky/sun_cheeks", 2.6, 1.05), ("Sky/sun_mouth", 2.6, 1.05)]
+
+
+def _ui():
+    return [("UI/progress_back", 0, 1.2), ("UI/progress_fill", -1.1, 1.2, (8, 1)),
+            ("UI/progress_frame", 0, 1.2), ("UI/progress_badge", 1.25, 1.2),
+            ("UI/button_back", -1.7, 1.2)]
+
+
+# Where the garden's pieces are placed in the preview (and suggested to the scene).
+TREE = (-1.5, -0.6)
+APPLES = ((-0.3, 1.05), (0.12, 1.3), (0.35, 0.95), (-0.05, 0.8), (-0.45, 0.72), (0.2, 0.62))
+BOX = (-0.72, -0.8)
+BUSH = (-0.05, -0.4)
+BERRIES = ((-0.3, 0.38), (-0.1, 0.55), (0.12, 0.44), (0.3, 0.3), (0.02, 0.24), (-0.22, 0.18))
+FLOWERBED = (-0.05, -0.85)
+FLOWERS = (-0.32, -0.16, 0.0, 0.16, 0.32)
+VEG = (1.25, -0.95)
+WEEDS = (-0.38, -0.12, 0.14, 0.4)
+FENCE = ((0.6, -0.3), (1.2, -0.3), (1.8, -0.3))
+CANS = (0.42, -0.36)
+
+
+def garden():
+    out = [*_sky(), ("Garden/ground", 0, -1.5)]
+    out += [("Garden/fence", x, y, 1, (1.0, 0.56, 0.67) if i == 0 else (0.8, 0.74, 0.66))
+            for i, (x, y) in enumerate(FENCE)]
+    out += [("Garden/apple_tree", *TREE)]
+    out += [("Garden/apple", TREE[0] + dx, TREE[1] + dy) for dx, dy in APPLES]
+    out += [("Garden/berry_bush", *BUSH)]
+    out += [("Garden/berry", BUSH[0] + dx, BUSH[1] + dy) for dx, dy in BERRIES]
+    out += [("Garden/paint_cans", *CANS), ("Garden/apple_box_back", *BOX), ("Garden/apple_box_apples", BOX[0], BOX[1] + 0.14),
+            ("Garden/apple_box_front", *BOX)]
+    out += [("Garden/flowerbed", *FLOWERBED), ("Garden/flowerbed_green", FLOWERBED[0], FLOWERBED[1] + 0.12)]
+    out += [(f"Garden/flower_{i % 4}", FLOWERBED[0] + dx, FLOWERBED[1] + 0.14, 0.5 + 0.12 * i)
+            for i, dx in enumerate(FLOWERS)]
+    out += [("Garden/veg_bed", *VEG), ("Garden/spade", VEG[0] + 0.42, VEG[1] + 0.12)]
+    out += [("Garden/weed", VEG[0] + dx, VEG[1] + 0.14) for dx in WEEDS]
+    out += [("Garden/butterfly_0", -0.6, 0.4), ("Garden/butterfly_1", 0.9, 0.6, 0.7),
+            ("Garden/watering_can", 0.6, -0.4), ("Garden/water_drop", 0.5, -0.48),
+            ("Garden/brush_1", 2.4, -0.6), ("Garden/bucket_1", 2.6, -0.9)]
+    return out + _ui()
+
+
+def scenes():
+    return [("garden", garden())]
