@@ -13,6 +13,7 @@ import busride  # noqa: E402
 import drawings  # noqa: E402
 import gameroom  # noqa: E402
 import garden  # noqa: E402
+import kitchen  # noqa: E402
 import sky  # noqa: E402
 import ui  # noqa: E402
 
@@ -21,7 +22,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings, garden):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen):
         out.extend(module.sprites())
     return out
 

@@ -49,5 +49,23 @@ def garden():
     return out + _ui()
 
 
+KIDS_X = (-1.2, 0.0, 1.2)  # where the kitchen's three children stand behind the table
+TABLE_Y = -0.72
+
+
+def kitchen():
+    out = [("Kitchen/background", 0, 0), ("Kitchen/table", 0, TABLE_Y)]
+    for i, x in enumerate(KIDS_X):
+        out += [("Kitchen/tray", x, TABLE_Y - 0.14)] if i != 1 else []
+    out += [("Kitchen/dish_shadow", -1.38, TABLE_Y - 0.16), ("Kitchen/dish_0", -1.38, TABLE_Y - 0.16),
+            ("Kitchen/dish_shadow", -1.02, TABLE_Y - 0.16), ("Kitchen/dish_6_spoon", -1.02, TABLE_Y - 0.16),
+            ("Kitchen/milk", 0.0, TABLE_Y - 0.16),
+            ("Kitchen/dish_3", 1.02, TABLE_Y - 0.16), ("Kitchen/dish_9_spoon", 1.38, TABLE_Y - 0.16)]
+    out += [(f"Kitchen/apron_{i}", -1.2 + i * 0.5, 0.5) for i in range(6)]
+    out += [(f"Kitchen/dish_{k}", -3.3 + k * 0.4, -1.35) for k in range(12)]
+    out += [(f"Kitchen/dish_{k}_spoon", -3.3 + k * 0.4, 0.05, 1) for k in range(12) if k % 3 == 1]
+    return out + _ui()
+
+
 def scenes():
-    return [("garden", garden())]
+    return [("garden", garden()), ("kitchen", kitchen())]
