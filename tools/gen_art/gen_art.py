@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bedroom  # noqa: E402
 import busride  # noqa: E402
 import drawings  # noqa: E402
 import gameroom  # noqa: E402
@@ -22,7 +23,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom):
         out.extend(module.sprites())
     return out
 

@@ -125,7 +125,8 @@ def _compose(items, sprites):
         tx, ty = (x + 3.6) * 200, (1.5 - y) * 200
         px, py = s.pivot[0] * s.px_w, (1 - s.pivot[1]) * s.px_h
         body = _tinted(s.body, item[4]) if len(item) > 4 else s.body
-        parts.append(f'<g transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
+        alpha = f' opacity="{item[4][3]}"' if len(item) > 4 and len(item[4]) > 3 else ""
+        parts.append(f'<g{alpha} transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
                      f'translate({-px:.1f} {-py:.1f})">{body}</g>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1440" height="600" '
             'viewBox="0 0 1440 600">' + "".join(parts) + "</svg>\n")

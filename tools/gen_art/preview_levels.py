@@ -67,5 +67,32 @@ def kitchen():
     return out + _ui()
 
 
+BEDS_X = (-1.2, 0.0, 1.2)
+BED_Y = -1.2
+
+
+def bedroom(night):
+    out = [("Bedroom/background", 0, 0)]
+    for i, x in enumerate(BEDS_X):
+        out += [(f"Bedroom/bed_{i * 2 + 1}", x, BED_Y, 0.9)]
+        if night or i == 2:
+            out += [(f"Bedroom/blanket_{i * 2 + 1}", x, BED_Y + 0.3, 0.9)]
+    if not night:
+        out += [("Bedroom/stand", x + 0.6, BED_Y) for x in BEDS_X[:2]]
+        out += [(f"Bedroom/pajamas_{i * 2 + 1}", x + 0.6, BED_Y + 0.56) for i, x in enumerate(BEDS_X[:2])]
+    out += [("Bedroom/alarm_clock", -1.8, -1.45), ("Bedroom/lamp_off" if night else "Bedroom/lamp_on", 1.86, -0.62)]
+    if night:
+        out += [("Bedroom/veil", 0, 0, 1, (0, 0, 0, 0.5))]
+        for i, x in enumerate(BEDS_X):
+            out += [("Bedroom/dream_bubble_0", x + 0.2, -0.05), ("Bedroom/dream_bubble_1", x + 0.32, 0.12),
+                    ("Bedroom/dream_bubble_2", x + 0.5, 0.5), (f"Bedroom/dream_{i * 2}", x + 0.5, 0.5, 0.9)]
+        out += [("Bedroom/alarm_ring", -1.8, -0.95)]
+    else:
+        out += [(f"Bedroom/dream_{i}", -3.0 + i * 0.55 * (1 if i < 3 else 1) + (4.4 if i >= 3 else 0), 0.55 - (0 if i < 3 else 0))
+                for i in range(6)]
+    return out + [("UI/button_back", -1.7, 1.2)]
+
+
 def scenes():
-    return [("garden", garden()), ("kitchen", kitchen())]
+    return [("garden", garden()), ("kitchen", kitchen()), ("bedroom", bedroom(False)),
+            ("bedroom_night", bedroom(True))]
