@@ -15,6 +15,7 @@ import drawings  # noqa: E402
 import gameroom  # noqa: E402
 import garden  # noqa: E402
 import kitchen  # noqa: E402
+import playground  # noqa: E402
 import sky  # noqa: E402
 import ui  # noqa: E402
 
@@ -23,7 +24,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground):
         out.extend(module.sprites())
     return out
 

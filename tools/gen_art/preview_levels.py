@@ -93,6 +93,23 @@ def bedroom(night):
     return out + [("UI/button_back", -1.7, 1.2)]
 
 
+SWING = (-1.5, -0.55)
+HILL = (-0.45, -0.45)
+TRAMPOLINE = (0.66, -0.55)
+BALL_POOL = (1.62, -0.62)
+CARS = ((-1.05, -1.35), (0.45, -1.4))
+
+
+def playground():
+    out = [*_sky(), ("Playground/ground", 0, -1.5), ("Playground/hill", *HILL),
+           ("Playground/swing_frame", *SWING), ("Playground/swing_seat", SWING[0], SWING[1] + 1.04),
+           ("Playground/trampoline", *TRAMPOLINE), ("Playground/trampoline_mat", TRAMPOLINE[0], TRAMPOLINE[1] + 0.27),
+           ("Playground/ball_pool_back", *BALL_POOL), ("Playground/ball_pool_front", *BALL_POOL),
+           ("Playground/ride_car_0", *CARS[0]), ("Playground/ride_car_2", *CARS[1]),
+           ("Playground/ride_car_1", 2.6, -1.2), ("Playground/ball_0", 1.5, -0.1), ("Playground/ball_2", 1.7, 0.0)]
+    return out + _ui()
+
+
 def scenes():
     return [("garden", garden()), ("kitchen", kitchen()), ("bedroom", bedroom(False)),
-            ("bedroom_night", bedroom(True))]
+            ("bedroom_night", bedroom(True)), ("playground", playground())]
