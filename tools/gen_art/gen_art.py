@@ -17,6 +17,7 @@ import garden  # noqa: E402
 import kitchen  # noqa: E402
 import playground  # noqa: E402
 import sky  # noqa: E402
+import swimming  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.join("resources", "Game")
@@ -24,7 +25,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground, swimming):
         out.extend(module.sprites())
     return out
 

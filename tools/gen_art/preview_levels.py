@@ -110,6 +110,32 @@ def playground():
     return out + _ui()
 
 
+BG = (-2.2, -0.145)  # the water's parent at the start of the race
+LANES = (-0.3, -0.73, -1.16)  # the swimmers' water lines, local y under the water's parent
+
+
+def swimming(race):
+    shift = -3.0 if race else 0.0
+    out = [("SwimmingPool/background", 0, 0)]
+    out += [("SwimmingPool/wood", -2.15 + shift * 0.5 + 2 * k - 2, 0.55) for k in range(6)]
+    out += [("SwimmingPool/water", BG[0] + shift + 2 * k - 2, BG[1]) for k in range(7)]
+    rings = []
+    for i, y in enumerate(LANES):
+        x = BG[0] + shift + 2.0 + (0.6 if race else 0) * i
+        out += [("SwimmingPool/water_front", BG[0] + shift + 2 * k - 2, BG[1] + y - 0.1) for k in range(7)]
+        rings += [(f"SwimmingPool/ring_worn_{i * 2}", x, BG[1] + y + 0.12), ("SwimmingPool/splash", x - 0.3, BG[1] + y + 0.1)]
+    out += rings
+    if race:
+        out += [("SwimmingPool/swim_button", 1.55, -1.0), ("SwimmingPool/speed_back", -0.3, 1.2),
+                ("SwimmingPool/speed_fill", -0.275, 1.2, (3.6, 1)), ("SwimmingPool/count_2", 0, 0.4)]
+    else:
+        out += [("SwimmingPool/podium", 2.6, -1.4, 0.8), ("SwimmingPool/count_3", -2.9, 0.9, 0.5),
+                ("SwimmingPool/count_1", -2.5, 0.9, 0.5), ("SwimmingPool/finish", 1.6, BG[1])]
+        out += [(f"SwimmingPool/ring_{i}", -1.0 + i * 0.42, 0.6) for i in range(6)]
+    return out + [("UI/button_back", -1.7, 1.2)]
+
+
 def scenes():
     return [("garden", garden()), ("kitchen", kitchen()), ("bedroom", bedroom(False)),
-            ("bedroom_night", bedroom(True)), ("playground", playground())]
+            ("bedroom_night", bedroom(True)), ("playground", playground()),
+            ("swimming", swimming(False)), ("swimming_race", swimming(True))]
