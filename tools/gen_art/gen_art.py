@@ -15,6 +15,7 @@ import drawings  # noqa: E402
 import gameroom  # noqa: E402
 import garden  # noqa: E402
 import kitchen  # noqa: E402
+import music  # noqa: E402
 import playground  # noqa: E402
 import sky  # noqa: E402
 import swimming  # noqa: E402
@@ -25,7 +26,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground, swimming):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground, swimming, music):
         out.extend(module.sprites())
     return out
 

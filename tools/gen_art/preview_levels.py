@@ -135,7 +135,35 @@ def swimming(race):
     return out + [("UI/button_back", -1.7, 1.2)]
 
 
+DRUMS = (-1.35, -0.95)
+STAGE = (0.0, -0.75)
+SYNTH = (1.35, -0.95)
+
+
+def music(playing):
+    out = [("MusicRoom/background", 0, 0), ("MusicRoom/speaker", -1.95, -0.7, 1.06 if playing else 1),
+           ("MusicRoom/speaker", 1.95, -0.7, 1.06 if playing else 1)]
+    if playing:
+        out += [("MusicRoom/floor_light", 0, -1.05)]
+    out += [("MusicRoom/stage", *STAGE), ("MusicRoom/microphone", STAGE[0] + 0.25, STAGE[1] + 0.28)]
+    if not playing:
+        out += [("MusicRoom/guitar", STAGE[0] - 0.2, STAGE[1] + 0.28)]
+    out += [("MusicRoom/stage_lamp", STAGE[0] + dx, STAGE[1] + 0.2, 1, c if playing else (1, 1, 1))
+            for dx, c in ((-0.5, (1, 0.56, 0.67)), (-0.25, (1, 0.82, 0.25)), (0.25, (0.23, 0.53, 1)), (0.5, (0.18, 0.77, 0.71)))]
+    if playing:
+        out += [("MusicRoom/spotlight", STAGE[0] + 0.1, 1.2, 1, (1, 0.95, 0.6, 0.9))]
+    d = DRUMS
+    out += [("MusicRoom/drums_base", *d), ("MusicRoom/tom", d[0] - 0.1, d[1] + 0.5),
+            ("MusicRoom/tom", d[0] + 0.12, d[1] + 0.52), ("MusicRoom/cymbal", d[0] + 0.32, d[1] + 0.66),
+            ("MusicRoom/drum_snare", d[0] - 0.3, d[1] + 0.3), ("MusicRoom/drum_bass", d[0], d[1] + 0.02)]
+    out += [("MusicRoom/synth_stand", *SYNTH), ("MusicRoom/synthesizer", SYNTH[0], SYNTH[1] + 0.36)]
+    if playing:
+        out += [("MusicRoom/note_0", -1.7, 0.1), ("MusicRoom/note_1", 1.8, 0.2), ("MusicRoom/note_0", 2.1, 0.0)]
+    return out + _ui()
+
+
 def scenes():
     return [("garden", garden()), ("kitchen", kitchen()), ("bedroom", bedroom(False)),
             ("bedroom_night", bedroom(True)), ("playground", playground()),
-            ("swimming", swimming(False)), ("swimming_race", swimming(True))]
+            ("swimming", swimming(False)), ("swimming_race", swimming(True)),
+            ("music", music(False)), ("music_playing", music(True))]
