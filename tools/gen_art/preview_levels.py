@@ -162,8 +162,21 @@ def music(playing):
     return out + _ui()
 
 
+def going_home():
+    import preview
+    out = [("GoingHome/sky_evening", 0, 0)] + preview._sky()[1:]
+    out += [("BusRide/hills", 0, -0.75), ("BusRide/tree", -3.0, -0.72), ("BusRide/fence", 1.2, -0.72),
+            ("BusRide/fence", 2.8, -0.72), ("BusRide/kindergarten", *preview.KG), ("BusRide/bush", 0.75, -0.72),
+            ("BusRide/street", 0, -1.5), *preview._bus(-0.6, door=False)]
+    out += [("GoingHome/backpack_shadow", x, -0.86) for x in (0.9, 1.4, 1.9)]
+    out += [(f"GoingHome/backpack_{k}", x, -0.64) for k, x in ((0, 0.9), (3, 1.4), (4, 1.9))]
+    out += [(f"GoingHome/backpack_{k}", -3.0 + k * 0.45, 1.25, 0.8) for k in range(6)]
+    return out + [("UI/button_back", -1.7, 1.2)]
+
+
 def scenes():
     return [("garden", garden()), ("kitchen", kitchen()), ("bedroom", bedroom(False)),
             ("bedroom_night", bedroom(True)), ("playground", playground()),
             ("swimming", swimming(False)), ("swimming_race", swimming(True)),
-            ("music", music(False)), ("music_playing", music(True))]
+            ("music", music(False)), ("music_playing", music(True)),
+            ("going_home", going_home())]
