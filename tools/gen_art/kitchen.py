@@ -178,8 +178,9 @@ def _dish(kind, spoon):
     body = plate + food if not bowl else food + plate
     if bowl:
         # Food inside a bowl lies behind the bowl's front wall.
-        body = _plate(cx, cy, True).replace(f'fill="{BLUE}"', f'fill="{BLUE}"', 1)
-        body = (f'<ellipse cx="{cx}" cy="{cy - 4}" rx="30" ry="8" fill="{shade(BLUE, 0.8)}"/>' + food + body)
+        body = _plate(cx, cy, True)
+        body = (f'<ellipse cx="{cx}" cy="{cy - 4}" rx="30" ry="8" fill="{shade(BLUE, 0.8)}"/>'
+                f'<g transform="translate(0 -3)">{food}</g>' + body)
     if spoon:
         body += (f'<path d="M56 30 L66 4" stroke="{STEEL_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
                  f'<ellipse cx="52" cy="36" rx="8" ry="5.5" fill="{STEEL}" transform="rotate(-20 52 36)"/>'
@@ -187,11 +188,16 @@ def _dish(kind, spoon):
     return body
 
 
+def _big(body, k=88 / 72):
+    return f'<g transform="scale({f(k)})">{body}</g>'
+
+
 def _dishes():
     out = []
     for k, name in enumerate(FOODS):
-        out.append(Sprite(f"Kitchen/dish_{k}", 0.36, 0.28, _dish(k, False), (0.5, 0.3), name))
-        out.append(Sprite(f"Kitchen/dish_{k}_spoon", 0.36, 0.28, _dish(k, True), (0.5, 0.3),
+        # Drawn on a 72 x 56 plan and shown 1.22 times larger, so that the food reads on a phone.
+        out.append(Sprite(f"Kitchen/dish_{k}", 0.44, 0.34, _big(_dish(k, False)), (0.5, 0.3), name))
+        out.append(Sprite(f"Kitchen/dish_{k}_spoon", 0.44, 0.34, _big(_dish(k, True)), (0.5, 0.3),
                           name + " with the spoon lifted"))
     milk = (f'<path d="M4 6 H28 L25 48 Q16 52 7 48 Z" fill="{GLASS}" opacity="0.85"/>'
             f'<path d="M5.5 16 H26.5 L24.6 46 Q16 50 7.4 46 Z" fill="{WHITE}"/>'
@@ -199,15 +205,15 @@ def _dishes():
             f'<path d="M9 22 L10 42" stroke="{GLASS}" stroke-width="3" stroke-linecap="round"/>'
             f'<path d="M6 30 H26" stroke="{BLUE}" stroke-width="4" opacity="0.7"/>'
             f'<path d="M4 6 H28" stroke="{WHITE}" stroke-width="3" stroke-linecap="round"/>')
-    shadow = f'<ellipse cx="36" cy="6" rx="32" ry="5" fill="{DARK}" opacity="0.18"/>'
-    tray = (f'<rect x="2" y="6" width="156" height="30" rx="14" fill="{ORANGE_DARK}"/>'
-            f'<rect x="6" y="4" width="148" height="24" rx="12" fill="{ORANGE}"/>'
-            f'<rect x="20" y="8" width="120" height="14" rx="7" fill="{SUN_LIGHT}" opacity="0.55"/>'
-            f'<rect x="0" y="10" width="14" height="14" rx="6" fill="{ORANGE_DARK}"/>'
-            f'<rect x="146" y="10" width="14" height="14" rx="6" fill="{ORANGE_DARK}"/>')
-    out += [Sprite("Kitchen/milk", 0.16, 0.26, milk, (0.5, 0.2), "a glass of milk"),
-            Sprite("Kitchen/dish_shadow", 0.36, 0.06, shadow, shows="a soft shadow under a dish"),
-            Sprite("Kitchen/tray", 0.8, 0.2, tray, shows="a tray")]
+    shadow = f'<ellipse cx="44" cy="6" rx="40" ry="5" fill="{DARK}" opacity="0.18"/>'
+    tray = (f'<rect x="2" y="8" width="196" height="34" rx="16" fill="{ORANGE_DARK}"/>'
+            f'<rect x="6" y="4" width="188" height="28" rx="14" fill="{ORANGE}"/>'
+            f'<rect x="24" y="9" width="152" height="14" rx="7" fill="{SUN_LIGHT}" opacity="0.55"/>'
+            f'<rect x="0" y="12" width="16" height="16" rx="7" fill="{ORANGE_DARK}"/>'
+            f'<rect x="184" y="12" width="16" height="16" rx="7" fill="{ORANGE_DARK}"/>')
+    out += [Sprite("Kitchen/milk", 0.2, 0.34, _big(milk, 1.25), (0.5, 0.2), "a glass of milk"),
+            Sprite("Kitchen/dish_shadow", 0.44, 0.06, shadow, shows="a soft shadow under a dish"),
+            Sprite("Kitchen/tray", 1.0, 0.22, tray, shows="a tray")]
     return out
 
 

@@ -57,12 +57,13 @@ def kitchen():
     out = [("Kitchen/background", 0, 0), ("Kitchen/table", 0, TABLE_Y)]
     for i, x in enumerate(KIDS_X):
         out += [("Kitchen/tray", x, TABLE_Y - 0.14)] if i != 1 else []
-    out += [("Kitchen/dish_shadow", -1.38, TABLE_Y - 0.16), ("Kitchen/dish_0", -1.38, TABLE_Y - 0.16),
-            ("Kitchen/dish_shadow", -1.02, TABLE_Y - 0.16), ("Kitchen/dish_6_spoon", -1.02, TABLE_Y - 0.16),
-            ("Kitchen/milk", 0.0, TABLE_Y - 0.16),
-            ("Kitchen/dish_3", 1.02, TABLE_Y - 0.16), ("Kitchen/dish_9_spoon", 1.38, TABLE_Y - 0.16)]
+    dy = TABLE_Y - 0.16
+    out += [("Kitchen/dish_shadow", -1.42, dy - 0.06), ("Kitchen/dish_0", -1.42, dy),
+            ("Kitchen/dish_shadow", -0.98, dy - 0.06), ("Kitchen/dish_6_spoon", -0.98, dy),
+            ("Kitchen/dish_shadow", 0.0, dy - 0.06), ("Kitchen/milk", 0.0, dy),
+            ("Kitchen/dish_3", 0.98, dy), ("Kitchen/dish_9_spoon", 1.42, dy)]
     out += [(f"Kitchen/apron_{i}", -1.2 + i * 0.5, 0.5) for i in range(6)]
-    out += [(f"Kitchen/dish_{k}", -3.3 + k * 0.4, -1.35) for k in range(12)]
+    out += [(f"Kitchen/dish_{k}", -3.3 + k * 0.6, -1.35) for k in range(12)]
     out += [(f"Kitchen/dish_{k}_spoon", -3.3 + k * 0.4, 0.05, 1) for k in range(12) if k % 3 == 1]
     return out + _ui()
 
@@ -123,7 +124,7 @@ def swimming(race):
     for i, y in enumerate(LANES):
         x = BG[0] + shift + 2.0 + (0.6 if race else 0) * i
         out += [("SwimmingPool/water_front", BG[0] + shift + 2 * k - 2, BG[1] + y - 0.1) for k in range(7)]
-        rings += [(f"SwimmingPool/ring_worn_{i * 2}", x, BG[1] + y + 0.12), ("SwimmingPool/splash", x - 0.3, BG[1] + y + 0.1)]
+        rings += [(f"SwimmingPool/ring_back_{i * 2}", x, BG[1] + y + 0.12), (f"SwimmingPool/ring_worn_{i * 2}", x, BG[1] + y + 0.12), ("SwimmingPool/splash", x - 0.3, BG[1] + y + 0.1)]
     out += rings
     if race:
         out += [("SwimmingPool/swim_button", 1.55, -1.0), ("SwimmingPool/speed_back", -0.3, 1.2),

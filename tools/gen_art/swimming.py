@@ -78,12 +78,17 @@ def _rings():
                 f'stroke-dasharray="20.4 20.4" stroke-dashoffset="10"/>'
                 f'<path d="M18 24 A22 22 0 0 1 34 14" stroke="{WHITE}" stroke-width="4" fill="none" '
                 f'stroke-linecap="round" opacity="0.7"/>')
-        worn = (f'<ellipse cx="50" cy="20" rx="44" ry="14" fill="none" stroke="{sig}" stroke-width="12"/>'
-                f'<path d="M14 28 Q50 40 86 28" stroke="{shade(sig, 1.35)}" stroke-width="4" fill="none" stroke-linecap="round"/>'
-                + "".join(f'<rect x="{x}" y="{y}" width="8" height="14" rx="3" fill="{WHITE}"/>' for x, y in ((18, 17), (46, 23), (74, 17))))
+        # Round the waist: the ring's front seen a little from above, striped like the ring.
+        back = f'<path d="M7 20 A43 12 0 0 1 93 20" fill="none" stroke="{shade(sig, 0.8)}" stroke-width="14"/>'
+        worn = (f'<path d="M7 20 A43 12 0 0 0 93 20" fill="none" stroke="{sig}" stroke-width="14"/>'
+                f'<path d="M7 20 A43 12 0 0 0 93 20" fill="none" stroke="{WHITE}" stroke-width="14" '
+                f'stroke-dasharray="12 14" stroke-dashoffset="-6"/>'
+                f'<path d="M20 26 Q50 36 80 26" stroke="{WHITE}" stroke-width="3" fill="none" stroke-linecap="round" opacity="0.6"/>')
         out.append(Sprite(f"SwimmingPool/ring_{i}", 0.36, 0.36, ring, shows=f"the swim ring of character {i}"))
+        out.append(Sprite(f"SwimmingPool/ring_back_{i}", 0.5, 0.2, back,
+                          shows=f"the back half of character {i}'s ring round the waist"))
         out.append(Sprite(f"SwimmingPool/ring_worn_{i}", 0.5, 0.2, worn,
-                          shows=f"the swim ring of character {i} worn round the waist"))
+                          shows=f"the front half of character {i}'s ring round the waist"))
     return out
 
 
