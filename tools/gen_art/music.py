@@ -87,7 +87,7 @@ def _stage():
               f'C 60 84, 58 60, 36 62 Z" fill="{ORANGE}"/>'
               f'<circle cx="36" cy="96" r="8" fill="{SPEAKER_DARK}"/>'
               f'<rect x="28" y="112" width="16" height="5" rx="2" fill="{WOOD_DARK}"/>'
-              f'<path d="M36 10 V112" stroke="{CREAM}" stroke-width="1.5"/>')
+              f'<path d="M36 10 V112" stroke="{CREAM}" stroke-width="3"/>')
     mic = (f'<path d="M20 140 V40 M8 140 H32" stroke="{STEEL_DARK}" stroke-width="5" stroke-linecap="round"/>'
            f'<rect x="13" y="22" width="14" height="24" rx="5" fill="{SPEAKER}"/>'
            f'<circle cx="20" cy="16" r="11" fill="{GREY_LIGHT}"/><circle cx="17" cy="13" r="3" fill="{WHITE}"/>')
