@@ -8,17 +8,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 
 namespace engine {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;

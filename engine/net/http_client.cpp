@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -47,22 +47,6 @@ bool IsHeaderSafe(const HttpHeader& h) {
   return !h.name.empty() && h.name.find(':') == std::string::npos &&
          h.name.find(';') == std::string::npos && h.name.find(' ') == std::string::npos &&
          !hasLineBreak(h.name) && !hasLineBreak(h.value);
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() &&
-         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-    s.remove_suffix(1);
-  }
-  return s;
 }
 
 HttpResult Classify(CURLcode code, bool overCap) {

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's HTTP client, on libcurl's multi interface, for the main thread: Send starts a
-// request and returns at once; the network work advances only inside Poll, which never waits. The
-// runtime calls Poll once per frame, from an early frame hook:
+// request and returns at once; the network work advances only inside Poll, which never waits. Its
+// owner calls Poll once per frame, from an early frame hook (the SDK's request layer does):
 //
 //   world.AddFrameHook(FramePhase::Early, [&client] { client.Poll(); });
 //

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 constexpr float kMinBucket = 1.0f / 64.0f;
 constexpr float kMaxBucket = 64.0f;
+// Frames a vector texture's largest draw keeps one density before it is rasterized at exactly it.
+constexpr int kSettleFrames = 8;
 
 // Static state is never freed: textures outlive every ordinary static at exit.
 std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
@@ -203,16 +205,20 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
     m_lastBucket = BucketFor(density);
   }
   const float bucket = std::min({m_lastBucket, std::max(limit, kMinBucket), m_ceiling});
+  const float exact = std::clamp(density, kMinBucket, std::min(bucket, kMaxBucket));
   if (m_needFrame != g_frame) {
     m_needFrame = g_frame;
     m_frameNeed = 0.0f;
+    m_frameExact = 0.0f;
   }
   m_frameNeed = std::max(m_frameNeed, bucket);
+  m_frameExact = std::max(m_frameExact, exact);
   if (!m_touched) {
     m_touched = true;
     Touched().push_back(this);
   }
-  if (m_id == kNoTexture || bucket > m_rasterScale) {
+  // A raster made for the exact density of settled draws serves them until they need more.
+  if (m_id == kNoTexture || exact > m_rasterScale) {
     const bool first = m_id == kNoTexture;
     if (!Rasterize(device, bucket) && first) return kNoTexture;
     if (first) m_epoch = g_epoch;
@@ -255,7 +261,23 @@ bool Texture::Rasterize(RenderDevice& device, float scale) {
 
 void Texture::SettleAfterFrame() {
   m_touched = false;
-  if (m_epoch == g_epoch || m_id == kNoTexture || m_needFrame != g_frame) return;
+  if (m_id == kNoTexture || m_needFrame != g_frame) return;
+  // Draws that keep one density for a while get a raster of exactly that density, so that each
+  // source pixel lands on one screen pixel: sharper, and a plain copy for the device. Moving
+  // densities (a pop-in, a resize) keep the bucket's raster meanwhile.
+  if (m_frameExact != m_settledExact) {
+    m_settledExact = m_frameExact;
+    m_settledFrames = 0;
+  }
+  if (m_settledFrames <= kSettleFrames && ++m_settledFrames == kSettleFrames &&
+      m_settledExact != m_rasterScale) {
+    if (RenderDevice* device = RenderDevice::FromSerial(m_deviceSerial)) {
+      Rasterize(*device, m_settledExact);
+    }
+    m_epoch = g_epoch;
+    return;
+  }
+  if (m_epoch == g_epoch) return;
   m_epoch = g_epoch;
   if (m_frameNeed == m_rasterScale) return;
   if (RenderDevice* device = RenderDevice::FromSerial(m_deviceSerial)) {

@@ -5,6 +5,8 @@
 // window size:
 //   - density is screen pixels per source pixel (the SVG's own pixel size, its view box);
 //   - it is rounded up to a quarter-octave bucket, so that small changes reuse the raster;
+//   - once the largest draw has kept one density for 8 frames, the raster is remade at exactly
+//     that density, so that a sprite at rest is a 1:1 copy of its raster;
 //   - a draw that needs more than the raster holds rasterizes again at once;
 //   - after the output size changes (NoteOutputChanged), the first frame that draws the texture
 //     sets the raster to exactly what that frame needed, so shrinking the window frees memory.
@@ -91,6 +93,9 @@ class Texture {
   std::uint64_t m_needFrame = 0;  // frame m_frameNeed belongs to
   float m_frameNeed = 0.0f;       // largest bucket asked for in that frame
   bool m_touched = false;         // in the list EndFrame settles
+  float m_frameExact = 0.0f;      // largest exact density asked for in that frame
+  float m_settledExact = 0.0f;    // the exact density the last frames agreed on
+  int m_settledFrames = 0;        // for how many frames
   float m_lastDensity = -1.0f;    // BucketFor's last argument and result
   float m_lastBucket = 0.0f;
 };

@@ -18,7 +18,7 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/pointer_press_system.h"
-#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
@@ -54,7 +54,8 @@ struct Runtime::Subsystems {
   FileWriter writer;
 };
 
-Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform)
+    : m_options(std::move(options)), m_platform(std::move(platform)) {
   KG_ASSERT(g_current == nullptr, "one Runtime per process");
   g_current = this;
 }
@@ -112,7 +113,10 @@ bool Runtime::Init(std::string& error) {
     m_subsystems->input.AddSource(*m_subsystems->script);
   }
 
-  m_platform = std::make_unique<sdl::SdlPlatform>();
+  if (!m_platform) {
+    error = "no platform to run on";
+    return false;
+  }
   PlatformOptions platformOptions;
   platformOptions.headless = m_options.headless;
   platformOptions.width = m_options.width;
@@ -211,7 +215,8 @@ int Runtime::Run() {
   while (!m_quit) {
     const double frameStart = m_platform->Now();
     Frame(deltaTime);
-    if (fixed) continue;
+    // The last frame (quit requested, or --frames reached) ends at once, without a sleep.
+    if (fixed || m_quit) continue;
     const int fps = m_world->TargetFrameRate();
     if (fps > 0) {
       const double budget = 1.0 / fps;

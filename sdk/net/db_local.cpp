@@ -1,8 +1,10 @@
 #include "sdk/net/db_local.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/prefs/preferences.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/unix_clock.h"
 
 namespace Vemu {
@@ -15,16 +17,26 @@ void Flush() {
   Preferences::Save();
 }
 
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<dbLocal>& OwneddbLocal() {
+  static std::unique_ptr<dbLocal> owned;
+  return owned;
+}
+
 }  // namespace
 
 dbLocal* dbLocal::mi_this = nullptr;
 
 void dbLocal::Create() {
-  if (mi_this == nullptr) mi_this = new dbLocal();  // lives for the process (or until Destroy)
+  if (mi_this != nullptr) return;
+  OwneddbLocal().reset(new dbLocal());
+  mi_this = OwneddbLocal().get();
+  SdkSlots::Track(&mi_this, &dbLocal::Destroy);
 }
 
 void dbLocal::Destroy() {
-  delete mi_this;
+  SdkSlots::Forget(&mi_this);
+  OwneddbLocal().reset();
   mi_this = nullptr;
 }
 

@@ -1,13 +1,15 @@
 #include "sdk/net/net_request.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/ads/i_rodo_zor_get.h"
-#include "sdk/core/dev_info.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/keys.h"
 #include "sdk/net/t_rate.h"
 #include "sdk/net/thread_timer.h"
@@ -22,6 +24,12 @@ std::string& AuthTokenSlot() {
 
 int PriceIndex(EAdUnitPrice _eAdUnitPrice) {
   return static_cast<int>(_eAdUnitPrice);
+}
+
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<NetRequest>& OwnedNetRequest() {
+  static std::unique_ptr<NetRequest> owned;
+  return owned;
 }
 
 }  // namespace
@@ -42,7 +50,10 @@ void NetRequest::Create(engine::Component& _routineHost, std::string _authToken)
 void NetRequest::Create(engine::Component& _routineHost, std::string _authToken,
                         NetSettings _settings) {
   if (mi_this != nullptr) return;
-  mi_this = new NetRequest(_routineHost, std::move(_authToken), std::move(_settings));
+  OwnedNetRequest().reset(
+      new NetRequest(_routineHost, std::move(_authToken), std::move(_settings)));
+  mi_this = OwnedNetRequest().get();
+  SdkSlots::Track(&mi_this, &NetRequest::Destroy);
   // The device record reports a missing client identity through this layer.
   DevInfo::SetCrashError(
       [](std::string_view _className, std::string_view _methodName, std::string_view _code,
@@ -51,8 +62,9 @@ void NetRequest::Create(engine::Component& _routineHost, std::string _authToken,
 
 void NetRequest::Destroy() {
   if (mi_this == nullptr) return;
+  SdkSlots::Forget(&mi_this);
   DevInfo::SetCrashError({});
-  delete mi_this;
+  OwnedNetRequest().reset();
   mi_this = nullptr;
   AuthTokenSlot().clear();
 }

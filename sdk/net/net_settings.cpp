@@ -7,7 +7,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/config.h"
-#include "sdk/core/vemu_settings.h"
+#include "sdk/base/vemu_settings.h"
 
 namespace Vemu {
 namespace {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/deferred_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
@@ -38,6 +39,15 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     return false;
   }
   m_sdlStarted = true;
+  if (!m_headless) {
+    // The sound output is probed while the window and renderer are made; the first sound waits
+    // for it if it is not there yet.
+    m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
+      if (!device) Log::Warning("platform", "no sound device; playing silently");
+      return device;
+    });
+  }
 
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
@@ -67,10 +77,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     Log::Error("platform", "no fonts: texts will not show");
   }
 
-  if (!m_headless) m_audio = SdlAudioDevice::Open();
-  if (!m_audio) {
-    if (!m_headless) Log::Warning("platform", "no sound device; playing silently");
-  }
   SetKeepAwake(true);
   return true;
 }

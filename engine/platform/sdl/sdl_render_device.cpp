@@ -70,6 +70,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+  m_batchIndices.clear();  // nothing queued is drawn once the device goes
   for (SDL_Texture* texture : m_textures) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
@@ -132,6 +133,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
   if (texture == kNoTexture || texture > m_textures.size() || m_textures[texture - 1] == nullptr) {
     return;
   }
+  if (m_textures[texture - 1] == m_batchTexture) Flush();
   SDL_DestroyTexture(m_textures[texture - 1]);
   m_textures[texture - 1] = nullptr;
   m_freeIds.push_back(texture);
@@ -143,6 +145,7 @@ int SdlRenderDevice::TextureCount() const {
 }
 
 void SdlRenderDevice::Clear(const Color& color) {
+  Flush();
   SDL_SetRenderDrawColor(m_renderer, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
   SDL_RenderClear(m_renderer);
 }
@@ -159,21 +162,129 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     sdlTexture = m_textures[texture - 1];
   }
-  m_colors.resize(static_cast<std::size_t>(vertexCount));
-  for (int i = 0; i < vertexCount; ++i) {
-    const Color& c = vertices[i].color;
-    m_colors[i] = SDL_Color{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+  if (m_software && sdlTexture != nullptr &&
+      DrawAsCopy(sdlTexture, vertices, vertexCount, indices, indexCount)) {
+    return;
   }
-  constexpr int stride = static_cast<int>(sizeof(Vertex));
-  if (SDL_RenderGeometryRaw(m_renderer, sdlTexture, &vertices[0].x, stride, m_colors.data(),
-                            static_cast<int>(sizeof(SDL_Color)), &vertices[0].u, stride,
-                            vertexCount, indices, indexCount, static_cast<int>(sizeof(int))) != 0) {
-    if (!m_reportedBadTexture) Log::Error("render", "cannot draw: %s", SDL_GetError());
-    m_reportedBadTexture = true;
+  // A run is bounded so that one call never carries an unbounded array.
+  constexpr std::size_t kMaxBatchVertices = 1u << 16;
+  if (!m_batchIndices.empty() &&
+      (sdlTexture != m_batchTexture || m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
+    Flush();
+  }
+  m_batchTexture = sdlTexture;
+  const int base = static_cast<int>(m_batchColors.size());
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    m_batchXY.push_back(v.x);
+    m_batchXY.push_back(v.y);
+    m_batchUV.push_back(v.u);
+    m_batchUV.push_back(v.v);
+    m_batchColors.push_back(
+        SDL_Color{To8(v.color.r), To8(v.color.g), To8(v.color.b), To8(v.color.a)});
+  }
+  for (int i = 0; i < indexCount; ++i) {
+    const int index = indices[i];
+    if (index < 0 || index >= vertexCount) {
+      if (!m_reportedBadTexture)
+        Log::Error("render", "draw with index %d of %d vertices", index, vertexCount);
+      m_reportedBadTexture = true;
+      m_batchIndices.resize(m_batchIndices.size() - static_cast<std::size_t>(i));
+      m_batchXY.resize(static_cast<std::size_t>(base) * 2);
+      m_batchUV.resize(static_cast<std::size_t>(base) * 2);
+      m_batchColors.resize(static_cast<std::size_t>(base));
+      return;
+    }
+    m_batchIndices.push_back(base + index);
   }
 }
 
+void SdlRenderDevice::Flush() {
+  if (m_batchIndices.empty()) return;
+  constexpr int kPair = static_cast<int>(2 * sizeof(float));
+  if (SDL_RenderGeometryRaw(m_renderer, m_batchTexture, m_batchXY.data(), kPair,
+                            m_batchColors.data(), static_cast<int>(sizeof(SDL_Color)),
+                            m_batchUV.data(), kPair, static_cast<int>(m_batchColors.size()),
+                            m_batchIndices.data(), static_cast<int>(m_batchIndices.size()),
+                            static_cast<int>(sizeof(int))) != 0) {
+    if (!m_reportedBadTexture) Log::Error("render", "cannot draw: %s", SDL_GetError());
+    m_reportedBadTexture = true;
+  }
+  m_batchXY.clear();
+  m_batchUV.clear();
+  m_batchColors.clear();
+  m_batchIndices.clear();
+}
+
+bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  // Two triangles that cover the quad once: 0-1-2 and 0-2-3, the sprites' own order.
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < 6; ++i) {
+    if (indices[i] != kQuad[i]) return false;
+  }
+  const Vertex& a = vertices[0];
+  const Vertex& c = vertices[2];
+  // Corners in order round the rectangle, either way round: 1 shares a row or a column with 0.
+  const Vertex& b = vertices[1];
+  const Vertex& d = vertices[3];
+  const bool rowFirst = b.y == a.y && b.x == c.x && d.x == a.x && d.y == c.y;
+  const bool columnFirst = b.x == a.x && b.y == c.y && d.y == a.y && d.x == c.x;
+  if (!rowFirst && !columnFirst) return false;
+  // The picture must not turn: u follows x and v follows y.
+  const Vertex& sameRow = rowFirst ? b : d;
+  const Vertex& sameColumn = rowFirst ? d : b;
+  if (sameRow.v != a.v || sameColumn.u != a.u || sameRow.u != c.u || sameColumn.v != c.v) {
+    return false;
+  }
+  for (int i = 1; i < 4; ++i) {
+    const Color& k = vertices[i].color;
+    if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return false;
+  }
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  // Source texels must be whole: a fractional source would be cut differently from the triangles.
+  const float u0 = std::min(a.u, c.u) * static_cast<float>(texW);
+  const float u1 = std::max(a.u, c.u) * static_cast<float>(texW);
+  const float v0 = std::min(a.v, c.v) * static_cast<float>(texH);
+  const float v1 = std::max(a.v, c.v) * static_cast<float>(texH);
+  const auto whole = [](float t) { return std::fabs(t - std::round(t)) < 1e-3f; };
+  if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1) || !(u1 > u0) || !(v1 > v0)) {
+    return false;
+  }
+  Flush();
+  const SDL_Rect src{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)),
+                     static_cast<int>(std::round(u1 - u0)), static_cast<int>(std::round(v1 - v0))};
+  const SDL_FRect dst{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x),
+                      std::fabs(c.y - a.y)};
+  int flip = SDL_FLIP_NONE;
+  if ((a.u < c.u) != (a.x < c.x)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((a.v < c.v) != (a.y < c.y)) flip |= SDL_FLIP_VERTICAL;
+  const Uint8 r = To8(a.color.r), g = To8(a.color.g), bl = To8(a.color.b), al = To8(a.color.a);
+  const bool tinted = r != 255 || g != 255 || bl != 255 || al != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, r, g, bl);
+    SDL_SetTextureAlphaMod(texture, al);
+  }
+  // The plain copy is the software renderer's fast blit; the mirrored one takes its slower path.
+  const int result = flip == SDL_FLIP_NONE
+                         ? SDL_RenderCopyF(m_renderer, texture, &src, &dst)
+                         : SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
+                                             static_cast<SDL_RendererFlip>(flip));
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  if (result != 0) {
+    if (!m_reportedBadTexture) Log::Error("render", "cannot copy: %s", SDL_GetError());
+    m_reportedBadTexture = true;
+  }
+  return true;
+}
+
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {
+  Flush();
   if (!rect) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return;
@@ -183,10 +294,12 @@ void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {
 }
 
 void SdlRenderDevice::Present() {
+  Flush();
   SDL_RenderPresent(m_renderer);
 }
 
 Image SdlRenderDevice::ReadPixels() {
+  Flush();
   Image image;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return image;

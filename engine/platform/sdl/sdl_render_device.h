@@ -3,14 +3,24 @@
 // (accelerated, vsync off, the software renderer when no accelerated one can be had) or into an
 // offscreen surface of a fixed size (software; for --headless runs, screenshots and tests).
 // Textures are kept by id; straight-alpha blending throughout.
-
-#include <SDL_render.h>
+//
+// Draws are queued: consecutive triangles of one texture go to SDL as one geometry call, sent when
+// the texture or the clip changes, and at Clear, Present and ReadPixels. On the software renderer
+// an axis-aligned quad of one colour is copied as a rectangle instead, which SDL blits far faster
+// than it rasterizes two triangles.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/render_device.h"
+
+// SDL's own types, declared so that users of the device need not see SDL's headers.
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::sdl {
 
@@ -47,13 +57,25 @@ class SdlRenderDevice final : public RenderDevice {
  private:
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
 
+  // Sends the queued triangles; the order of everything drawn stays the order of the calls.
+  void Flush();
+  // A quad that is an axis-aligned rectangle of one colour, drawn as a rectangle copy. False
+  // (nothing drawn) when the quad is not one.
+  bool DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount);
+
   SDL_Renderer* m_renderer;
   SDL_Surface* m_surface;  // offscreen target, owned; null for a window
   bool m_software = false;
   int m_maxTextureSize = 4096;
   std::vector<SDL_Texture*> m_textures;  // id - 1; null where freed
   std::vector<TextureId> m_freeIds;
-  std::vector<SDL_Color> m_colors;           // per-draw scratch
+  // The queued run of triangles, all of m_batchTexture (null: untextured).
+  SDL_Texture* m_batchTexture = nullptr;
+  std::vector<float> m_batchXY;
+  std::vector<float> m_batchUV;
+  std::vector<SDL_Color> m_batchColors;
+  std::vector<int> m_batchIndices;
   std::vector<std::uint8_t> m_uploadPixels;  // per-upload scratch
   bool m_reportedBadTexture = false;
 };

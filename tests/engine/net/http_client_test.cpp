@@ -292,7 +292,7 @@ TEST_F(HttpClientTest, CancelledAndAbandonedTransfersAreReleased) {
 }
 
 TEST_F(HttpClientTest, SeveralTransfersRunTogether) {
-  server.AddFault({.path = "/api/init", .kind = FaultKind::Delay, .number = 300});
+  server.AddFault({.path = "/api/init", .kind = FaultKind::Delay, .number = 2000});
   const auto slow = client.Send(Init());
   const auto fast = client.Send(HttpRequest::Post(server.BaseUrl() + "/api/session", {}));
   ASSERT_TRUE(PollUntil(client, [&] { return fast->IsDone(); }));

@@ -12,14 +12,15 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_file.h"
-#include "tests/engine/prefs/prefs_test_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using test::ReadFile;
-using test::TempDir;
-using test::WriteFile;
+using kg_test::ReadFile;
+using kg_test::TempDir;
+using kg_test::WriteFile;
 
 struct PreferencesTest : ::testing::Test {
   TempDir temp;

@@ -1,11 +1,10 @@
 // Picture sizes read from headers alone, for every format a download may come in, and the
 // truncated or foreign inputs that must give nothing.
 #include "engine/render/image_header.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace engine {
@@ -42,10 +41,7 @@ TEST(ImageHeaderTest, SizesOfEachFormat) {
 }
 
 TEST(ImageHeaderTest, RealFileAndInputsWithoutASize) {
-  std::ifstream in(KG_TEST_DATA_DIR "/render/quadrants.png", std::ios::binary);
-  std::ostringstream file;
-  file << in.rdbuf();
-  EXPECT_TRUE(ImageHeader::Peek(file.str()));
+  EXPECT_TRUE(ImageHeader::Peek(kg_test::ReadFile(KG_TEST_DATA_DIR "/render/quadrants.png")));
 
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Bytes({0, 0, 0, 13}) + "IHDR";
   for (const std::string& bad :

@@ -120,6 +120,25 @@ TEST_F(TextureTest, DensityComesInBucketsAndCountsTheObjectsScaleUpwardsOnly) {
   EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(1.5f));
 }
 
+// Draws that rest at one density get a raster of exactly it after a few frames (a 1:1 copy);
+// a density that keeps moving keeps its bucket's raster.
+TEST_F(TextureTest, ARestingDensityIsRasterizedExactly) {
+  camera->SetOrthographicSize(1.25f);  // density 1.2, bucket 2^(1/2)
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  for (int frame = 0; frame < 4; ++frame) {
+    object.GetTransform().SetLocalScale({1.0f + 0.01f * static_cast<float>(frame), 1, 1});
+    system->Render(world);
+  }
+  EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(0.5f)) << "still moving";
+  for (int frame = 0; frame < 12; ++frame) system->Render(world);
+  EXPECT_NEAR(texture->RasterScale(), 1.2f * 1.03f, 1e-4f);
+  EXPECT_EQ(texture->RasterHeight(), 62);  // ceil(50 * 1.236)
+  const std::size_t made = device->made.size();
+  for (int frame = 0; frame < 20; ++frame) system->Render(world);
+  EXPECT_EQ(device->made.size(), made) << "once settled, no more rasters";
+}
+
 TEST_F(TextureTest, AfterTheOutputShrinksTheRasterSettlesToWhatTheFrameNeeded) {
   camera->SetOrthographicSize(0.75f);  // density 2
   const auto texture = FreshSvg("halves");

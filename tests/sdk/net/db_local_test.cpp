@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/prefs/preferences.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/unix_clock.h"
 #include "tests/support/temp_dir.h"
@@ -29,11 +30,11 @@ struct DbLocalTest : ::testing::Test {
     Preferences::SetDataDirectory(dataDir.Path());
     Preferences::DeleteAll();
     UnixClock::SetTimeSource([] { return static_cast<double>(kNow) + 0.75; });
-    dbLocal::Destroy();
+    SdkSlots::ResetAll();
     dbLocal::Create();
   }
   void TearDown() override {
-    dbLocal::Destroy();
+    SdkSlots::ResetAll();
     UnixClock::SetTimeSource({});
   }
   static IdbLocal& Store() { return *dbLocal::_this(); }

@@ -11,6 +11,7 @@
 
 #include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/text/utf8.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::sdl {
 namespace {
@@ -199,9 +200,8 @@ TEST_F(SdlFontBackendTest, EmptyAndBlankLines) {
 }
 
 TEST(SdlFontCatalog, ProgramFontsComeBeforeSystemFontsAndUnknownNamesFallBack) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kg_fonts_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const kg_test::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
   std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
                              dir / "Playful.ttf",
                              std::filesystem::copy_options::overwrite_existing);
@@ -216,7 +216,6 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeSystemFontsAndUnknownNamesFallBack) {
     EXPECT_EQ(fallback.runs[0].font, "NotoSans-Regular");
     EXPECT_EQ(fallback.missingGlyphs, 0);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SdlFontCatalog, LanguageTagsPickTheRegion) {

@@ -4,12 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <array>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -26,6 +24,8 @@
 #include "engine/render/sprites.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::sdl {
 namespace {
@@ -127,6 +127,51 @@ TEST_F(OffscreenTest, ClipCutsDrawsAndReadPixelsSeesTheWholeFrame) {
   device->SetClip(std::nullopt);
 }
 
+// Draws are queued and copied in runs, but what is drawn later still covers what came before:
+// rectangle copies, queued triangles of one texture and untextured triangles keep their order.
+TEST_F(OffscreenTest, QueuedDrawsKeepTheirOrder) {
+  Image red, blue;
+  for (Image* image : {&red, &blue}) {
+    image->width = image->height = 4;
+    image->rgba.assign(64, 255);
+  }
+  for (int i = 0; i < 16; ++i) {
+    red.rgba[i * 4 + 1] = red.rgba[i * 4 + 2] = 0;
+    blue.rgba[i * 4] = blue.rgba[i * 4 + 1] = 0;
+  }
+  const TextureId r = device->CreateTexture(red);
+  const TextureId b = device->CreateTexture(blue);
+  const Color white{1, 1, 1, 1};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  const auto rect = [&](TextureId texture, float x0, float x1, float turn) {
+    // `turn` skews one corner so that the quad is no rectangle and goes as triangles.
+    const Vertex quad[4] = {{x0 + turn, 0, 0, 0, white},
+                            {x1, 0, 1, 0, white},
+                            {x1, 240, 1, 1, white},
+                            {x0, 240, 0, 1, white}};
+    device->DrawTriangles(texture, quad, 4, indices, 6);
+  };
+  device->Clear({0, 0, 0, 1});
+  rect(r, 0, 200, 0);       // a copy
+  rect(b, 100, 300, 0.5f);  // triangles over it
+  rect(b, 250, 320, 0);     // a copy of the same texture: the run above is sent first
+  rect(r, 280, 320, 1.0f);  // triangles again
+  const int untextured[6] = {0, 1, 2, 0, 2, 3};
+  const Vertex dark[4] = {{0, 0, 0, 0, {0, 0, 0, 1}},
+                          {20, 0, 0, 0, {0, 0, 0, 1}},
+                          {20, 20, 0, 0, {0, 0, 0, 1}},
+                          {0, 20, 0, 0, {0, 0, 0, 1}}};
+  device->DrawTriangles(kNoTexture, dark, 4, untextured, 6);
+  const Image frame = device->ReadPixels();
+  ExpectColor(frame, 50, 120, {255, 0, 0, 255});
+  ExpectColor(frame, 150, 120, {0, 0, 255, 255});
+  ExpectColor(frame, 260, 120, {0, 0, 255, 255});
+  ExpectColor(frame, 300, 120, {255, 0, 0, 255});
+  ExpectColor(frame, 10, 10, {0, 0, 0, 255});
+  device->DestroyTexture(r);
+  device->DestroyTexture(b);
+}
+
 TEST_F(OffscreenTest, KeepsTexturesByIdAndRefusesInvalidOnes) {
   const Image pixel{1, 1, {255, 0, 0, 255}};
   const TextureId a = device->CreateTexture(pixel);
@@ -161,18 +206,13 @@ TEST(SdlImage, PngRoundTripsThroughMemoryAndFile) {
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.rgba, image.rgba);
 
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("kg_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const kg_test::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
   ASSERT_TRUE(SavePng(image, dir / "shot.png"));
   EXPECT_FALSE(SavePng(Image{}, dir / "invalid.png"));
   EXPECT_FALSE(SavePng(image, dir / "no" / "such" / "dir.png"));
   EXPECT_FALSE(EncodePng(Image{}).has_value());
-  std::ifstream in(dir / "shot.png", std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(decoder.Decode(saved, "shot.png").rgba, image.rgba);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(decoder.Decode(kg_test::ReadFile(dir / "shot.png"), "shot.png").rgba, image.rgba);
 }
 
 TEST(SdlImage, RasterizesSvgAtTheAskedSize) {

@@ -1,0 +1,46 @@
+#pragma once
+// An audio device that is still being opened: the sound output is probed on a thread of its own
+// (a sound server or card can take a tenth of a second to answer), so that the window and the
+// first frame do not wait for it. The first call that needs the device waits for the opening to
+// end, once; until then nothing else waits. When no device could be opened, every call does what
+// NullAudioDevice does: sounds load as kNoSound and play as kNoVoice.
+//
+// Calls are made on the main thread, as for any AudioDevice; only the opening runs elsewhere, and
+// the opener must not touch what the main thread uses meanwhile.
+
+#include <functional>
+#include <future>
+#include <memory>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+class DeferredAudioDevice final : public AudioDevice {
+ public:
+  using Opener = std::function<std::unique_ptr<AudioDevice>()>;
+
+  // Starts `open` on its own thread at once.
+  explicit DeferredAudioDevice(Opener open);
+  // Waits for the opening, then closes the device it made.
+  ~DeferredAudioDevice() override;
+
+  // The opened device, waiting for it if need be; null when none could be opened.
+  [[nodiscard]] AudioDevice* Device();
+
+  [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
+  void UnloadSound(SoundId sound) override;
+  [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void Stop(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void SetMasterVolume(float volume) override;
+
+ private:
+  std::future<std::unique_ptr<AudioDevice>> m_opening;
+  std::unique_ptr<AudioDevice> m_device;
+  bool m_resolved = false;
+};
+
+}  // namespace engine

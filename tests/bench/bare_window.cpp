@@ -1,0 +1,27 @@
+// The yardstick for start-up: a bare SDL2 program that opens a window and a renderer, clears,
+// presents N frames (default 1) and quits. vs_sdl.sh times it beside the game.
+// Usage: bare_window [FRAMES]
+#include <SDL.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 1;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("bare_window", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (renderer == nullptr) return 1;
+  for (int i = 0; i < frames; ++i) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+    SDL_SetRenderDrawColor(renderer, 0x8F, 0xD3, 0xFF, 0xFF);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

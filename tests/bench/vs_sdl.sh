@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The engine's sprites against SDL's own testsprite2 (Debian's libsdl2-tests), pairwise, in one
+# Xvfb window of the same size, with the same render driver and a 48 px sprite: for each driver
+# (opengl, software) and count (1000, 10000) it runs PAIRS alternating pairs and prints the
+# median of the pairs' fps ratios (engine / SDL). Also the start-up ratio against a bare SDL2
+# program. Needs the bench build (cmake --preset bench && cmake --build --preset bench).
+# Usage: tests/bench/vs_sdl.sh [PAIRS] [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+pairs=${1:-3}
+seconds=${2:-5}
+size=1280x720
+bench=build/bench/tests/bench
+testsprite=/usr/libexec/installed-tests/SDL2/testsprite2
+for f in "$bench/sprites_window" "$bench/bare_window" "$testsprite"; do
+  [ -x "$f" ] || { echo "vs_sdl: $f is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :87 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:87
+  sleep 1
+fi
+
+# A 48 x 48 orange ball as a 24-bit BMP, the picture testsprite2 moves.
+python3 - "$work/ball.bmp" <<'PY'
+import struct, sys
+w = h = 48
+rows = b""
+for y in range(h):
+    for x in range(w):
+        inside = (x - 23.5) ** 2 + (y - 23.5) ** 2 <= 23 ** 2
+        rows += bytes([0x1C, 0x9F, 0xFF]) if inside else bytes([0, 0, 0])
+head = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+open(sys.argv[1], "wb").write(head + info + rows)
+PY
+
+engine_fps() {  # driver count
+  SDL_RENDER_DRIVER=$1 "$bench/sprites_window" "$2" "$seconds" "$size" 2>/dev/null |
+    sed -n 's/.* \([0-9.]*\) fps$/\1/p'
+}
+# testsprite2 prints its rate when its frame count is reached and may then hang in its exit
+# under Xvfb, so it is stopped once the line is there. Its frame count comes from the engine's
+# rate, so that both run about as long.
+sdl_fps() {  # driver count frames
+  local out="$work/ts.out"
+  (cd "$(dirname "$testsprite")" && exec "$testsprite" --renderer "$1" --geometry "$size" \
+    --iterations "$3" "$2" "$work/ball.bmp") >"$out" 2>&1 &
+  local pid=$!
+  for _ in $(seq 1 $((seconds * 40 + 200))); do
+    grep -q "frames per second" "$out" && break
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  sed -n 's/.*INFO: \([0-9.]*\) frames per second.*/\1/p' "$out" | head -1
+}
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+
+echo "vs_sdl: $size, 48 px sprites, $pairs pairs of ${seconds} s, medians"
+for driver in opengl software; do
+  for count in 1000 10000; do
+    ratios=""
+    for _ in $(seq 1 "$pairs"); do
+      e=$(engine_fps "$driver" "$count")
+      frames=$(awk -v f="$e" -v s="$seconds" 'BEGIN {n = int(f * s); print (n < 30) ? 30 : n}')
+      s=$(sdl_fps "$driver" "$count" "$frames")
+      ratios+="$(awk -v e="$e" -v s="$s" 'BEGIN {printf "%.3f", (s > 0) ? e / s : 0}')"$'\n'
+      echo "  $driver $count: engine $e fps, testsprite2 $s fps"
+    done
+    echo "$driver $count sprites: engine/testsprite2 = $(printf '%s' "$ratios" | median)x"
+  done
+done
+
+# Start-up: process start to the first presented frame, engine program against a bare SDL2
+# program that opens a window and a renderer, clears and presents.
+startup() {  # program args...
+  local t0 t1
+  t0=$(date +%s%N)
+  "$@" >/dev/null 2>&1
+  t1=$(date +%s%N)
+  echo $(((t1 - t0) / 1000))
+}
+prog=build/bench/app/kindergarten
+if [ -x "$prog" ]; then
+  ratios=""
+  for _ in $(seq 1 $((pairs * 3))); do
+    k=$(startup "$prog" --frames 1 --data-dir "$work/data")
+    b=$(startup "$bench/bare_window" 1)
+    ratios+="$(awk -v k="$k" -v b="$b" 'BEGIN {printf "%.3f", k / b}')"$'\n'
+    echo "  start-up: kindergarten $((k / 1000)) ms, bare SDL2 window $((b / 1000)) ms"
+  done
+  echo "start-up to the first frame and exit: kindergarten/bare = $(printf '%s' "$ratios" | median)x"
+fi

@@ -1,0 +1,67 @@
+#include "engine/audio/deferred_audio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// Counts what reaches it; opened on the opener's thread.
+class CountingDevice final : public AudioDevice {
+ public:
+  explicit CountingDevice(std::atomic<int>& calls) : m_calls(calls) {}
+  SoundId LoadSound(std::string_view, std::string_view) override { return ++m_calls, 7; }
+  void UnloadSound(SoundId) override { ++m_calls; }
+  VoiceId Play(SoundId sound, float, bool) override { return ++m_calls, sound * 10; }
+  void Pause(VoiceId) override { ++m_calls; }
+  void Resume(VoiceId) override { ++m_calls; }
+  void Stop(VoiceId) override { ++m_calls; }
+  void SetVolume(VoiceId, float) override { ++m_calls; }
+  void SetMasterVolume(float) override { ++m_calls; }
+
+ private:
+  std::atomic<int>& m_calls;
+};
+
+// The first call waits for a slow opening and then reaches the device; an opening that finds no
+// device makes every call a silent no-op.
+TEST(DeferredAudioDevice, CallsWaitForTheOpeningOrPlaySilently) {
+  std::atomic<int> calls = 0;
+  std::atomic<bool> opened = false;
+  DeferredAudioDevice slow([&]() -> std::unique_ptr<AudioDevice> {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    opened = true;
+    return std::make_unique<CountingDevice>(calls);
+  });
+  const SoundId sound = slow.LoadSound("beep", "bytes");
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(sound, 7u);
+  EXPECT_EQ(slow.Play(sound, 1.0f, false), 70u);
+  slow.SetMasterVolume(0.5f);
+  EXPECT_EQ(calls, 3);
+
+  DeferredAudioDevice none([]() -> std::unique_ptr<AudioDevice> { return nullptr; });
+  EXPECT_EQ(none.LoadSound("beep", "bytes"), kNoSound);
+  EXPECT_EQ(none.Play(1, 1.0f, true), kNoVoice);
+  none.Stop(1);
+  EXPECT_EQ(none.Device(), nullptr);
+}
+
+// A device nobody used is still closed, after its opening has ended.
+TEST(DeferredAudioDevice, DestructionWaitsForTheOpening) {
+  std::atomic<bool> finished = false;
+  {
+    DeferredAudioDevice unused([&]() -> std::unique_ptr<AudioDevice> {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      finished = true;
+      return nullptr;
+    });
+  }
+  EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,114 @@
+// The main-thread dispatcher: actions from several threads all run in the next drain in their
+// order, actions that queue actions run in the same drain (also through another thread, which
+// would deadlock a drain that held its lock), failing actions, routines, and registration.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "sdk/base/umtd.h"
+
+namespace Vemu {
+namespace {
+
+struct UMTDTest : ::testing::Test {
+  engine::World world;
+  engine::GameObject& host = world.CreateObject("UMTD");
+  UMTD& dispatcher = host.AddComponent<UMTD>();
+  std::vector<int> ran;  // touched only by actions, on the main thread
+
+  void TearDown() override { dispatcher.Drain(); }  // the queue is process-wide
+};
+
+TEST_F(UMTDTest, ActionsFromManyThreadsRunInTheNextDrainInTheirOrder) {
+  constexpr int kThreads = 6;
+  constexpr int kEach = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([this, t] {
+      for (int i = 0; i < kEach; ++i) UMTD::Enqueue([this, t, i] { ran.push_back(t * kEach + i); });
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_TRUE(ran.empty());  // nothing runs before the frame
+  world.Step();
+  ASSERT_EQ(ran.size(), static_cast<std::size_t>(kThreads * kEach));
+  std::vector<int> last(kThreads, -1);
+  for (const int v : ran) {
+    EXPECT_GT(v % kEach, last[v / kEach]) << "thread " << v / kEach << " out of order";
+    last[v / kEach] = v % kEach;
+  }
+  EXPECT_EQ(UMTD::QueuedCount(), 0u);
+}
+
+TEST_F(UMTDTest, ActionsQueuedDuringTheDrainRunInTheSameDrainAfterThoseBefore) {
+  UMTD::Enqueue([this] {
+    ran.push_back(1);
+    UMTD::Enqueue([this] {
+      ran.push_back(4);
+      UMTD::Enqueue([this] { ran.push_back(5); });
+    });
+  });
+  UMTD::Enqueue([this] { ran.push_back(2); });
+  UMTD::Enqueue([this] {
+    // Another thread queues while this action runs, and the action waits for it: a drain that
+    // held the queue's lock here would never return.
+    std::thread other([this] { UMTD::Enqueue([this] { ran.push_back(6); }); });
+    other.join();
+    ran.push_back(3);
+  });
+  world.Step();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 6, 5}));
+}
+
+TEST_F(UMTDTest, EnqueueAsyncReportsSuccessOrTheErrorAndTheDrainGoesOn) {
+  std::future<bool> ok = UMTD::EnqueueAsync([this] { ran.push_back(1); });
+  std::future<bool> failed = UMTD::EnqueueAsync([] { throw std::runtime_error("bad"); });
+  UMTD::Enqueue([this] { ran.push_back(2); });
+  UMTD::Enqueue([] { throw std::runtime_error("also bad"); });
+  UMTD::Enqueue([this] { ran.push_back(3); });
+  world.Step();
+  EXPECT_TRUE(ok.get());
+  EXPECT_THROW(failed.get(), std::runtime_error);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(UMTDTest, QueuedRoutineRunsItsFirstStepInTheDrainAndGoesOnLater) {
+  UMTD::Enqueue([](std::vector<int>& out) -> engine::Routine {
+    out.push_back(1);
+    co_await engine::NextFrame{};
+    out.push_back(2);
+  }(ran));
+  world.Step();
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  world.Step();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST(UMTDRegistrationTest, QueueOutlivesDispatchersAndOnlyTheRegisteredOneDrains) {
+  int runs = 0;
+  EXPECT_FALSE(UMTD::Exists());
+  EXPECT_EQ(UMTD::Instance(), nullptr);
+  UMTD::Enqueue([&runs] { ++runs; });  // no dispatcher yet: it waits
+
+  engine::World world;
+  UMTD& first = world.CreateObject("first").AddComponent<UMTD>();
+  engine::GameObject& secondObject = world.CreateObject("second");
+  secondObject.AddComponent<UMTD>();
+  EXPECT_EQ(UMTD::Instance(), &first);
+  world.Destroy(secondObject);
+  world.Step();
+  EXPECT_EQ(UMTD::Instance(), &first);  // the idle second one took nothing with it
+  EXPECT_EQ(runs, 1);
+  world.Destroy(first.Object());
+  world.Step();
+  EXPECT_FALSE(UMTD::Exists());
+}
+
+}  // namespace
+}  // namespace Vemu
