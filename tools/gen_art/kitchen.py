@@ -70,20 +70,20 @@ def _background():
 
 
 def _table():
-    # 840 x 140: the cloth-covered top seen from a little above (y 0 .. 56, the pivot on its
-    # back edge), the cloth's front hanging to 110, the legs to 140.
-    scallops = "".join(f'<circle cx="{x}" cy="106" r="15" fill="{CLOTH}"/>' for x in range(30, 820, 30))
-    checks = "".join(f'<rect x="{x}" y="58" width="30" height="46" fill="{CLOTH_CHECK}" opacity="0.6"/>'
+    # 840 x 110: the cloth-covered top seen from a little above (y 0 .. 32, the pivot on its
+    # back edge), the cloth's front hanging to 84, the legs to 110.
+    scallops = "".join(f'<circle cx="{x}" cy="80" r="14" fill="{CLOTH}"/>' for x in range(30, 820, 30))
+    checks = "".join(f'<rect x="{x}" y="34" width="30" height="46" fill="{CLOTH_CHECK}" opacity="0.6"/>'
                      for x in range(30, 810, 60))
-    top_checks = "".join(f'<path d="M{x} 6 L{x - 14} 54" stroke="{CLOTH_CHECK}" stroke-width="14" opacity="0.35"/>'
+    top_checks = "".join(f'<path d="M{x} 5 L{x - 8} 30" stroke="{CLOTH_CHECK}" stroke-width="14" opacity="0.35"/>'
                          for x in range(60, 820, 60))
-    body = (f'<rect x="60" y="96" width="26" height="44" rx="8" fill="{WOOD_DARK}"/>'
-            f'<rect x="754" y="96" width="26" height="44" rx="8" fill="{WOOD_DARK}"/>'
-            f'<path d="M22 0 H818 L836 56 H4 Z" fill="{CLOTH}" stroke="{CLOTH}" stroke-width="8" stroke-linejoin="round"/>'
+    body = (f'<rect x="60" y="70" width="26" height="40" rx="8" fill="{WOOD_DARK}"/>'
+            f'<rect x="754" y="70" width="26" height="40" rx="8" fill="{WOOD_DARK}"/>'
+            f'<path d="M16 4 H824 L836 32 H4 Z" fill="{CLOTH}" stroke="{CLOTH}" stroke-width="8" stroke-linejoin="round"/>'
             f'{top_checks}'
-            f'<rect x="4" y="54" width="832" height="52" fill="{CLOTH}"/>{checks}{scallops}'
-            f'<path d="M8 57 H832" stroke="{TILE_LINE}" stroke-width="4" stroke-linecap="round"/>')
-    return Sprite("Kitchen/table", 4.2, 0.7, body, (0.5, 1.0), "the table with a cloth")
+            f'<rect x="4" y="30" width="832" height="50" fill="{CLOTH}"/>{checks}{scallops}'
+            f'<path d="M8 33 H832" stroke="{TILE_LINE}" stroke-width="4" stroke-linecap="round"/>')
+    return Sprite("Kitchen/table", 4.2, 0.55, body, (0.5, 1.0), "the table with a cloth")
 
 
 def _apron(kid):

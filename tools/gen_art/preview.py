@@ -112,6 +112,21 @@ def _tinted(body, tint):
     return re.sub(r"#([0-9A-Fa-f]{6})", mul, body)
 
 
+def _from_disk(path):
+    """A picture not made here (the children's parts), read back from its file for the preview."""
+    base = os.path.join("resources", "Game", *path.split("/"))
+    with open(base + ".svg", encoding="utf-8") as svg:
+        text = svg.read()
+    w, h = (float(re.search(rf'{k}="([0-9.]+)"', text).group(1)) / 200 for k in ("width", "height"))
+    body = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)
+    pivot = (0.5, 0.5)
+    if os.path.exists(base + ".sprite.json"):
+        import json
+        with open(base + ".sprite.json", encoding="utf-8") as side:
+            pivot = tuple(json.load(side)["pivot"])
+    return Sprite(path, w, h, body, pivot)
+
+
 def _compose(items, sprites):
     parts = []
     for item in items:
@@ -121,6 +136,8 @@ def _compose(items, sprites):
             continue
         scale = item[3] if len(item) > 3 else 1.0
         sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
+        if path not in sprites:
+            sprites[path] = _from_disk(path)
         s: Sprite = sprites[path]
         tx, ty = (x + 3.6) * 200, (1.5 - y) * 200
         px, py = s.pivot[0] * s.px_w, (1 - s.pivot[1]) * s.px_h

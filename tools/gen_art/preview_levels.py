@@ -1,4 +1,29 @@
 """Composed previews of the levels from the garden on (items as in preview.py: path, x, y, scale)."""
+import json
+import os
+
+
+def child(index, x, y, scale=1.0, skip=()):
+    """Child `index` standing in its template's rest pose with its feet at (x, y), as items
+    sorted back to front (the template's own depths), for judging sizes against the art."""
+    with open(os.path.join("resources", "Game", "Players", f"Player{index}.json"), encoding="utf-8") as src:
+        root = json.load(src)
+    found = []
+
+    def walk(node, px, py, pz, k):
+        if node.get("active", True) is False or node.get("name") in skip:
+            return
+        nx, ny, nz = node.get("position", [0, 0, 0])
+        ks = node.get("scale", [1, 1, 1])[0]
+        x0, y0, z0 = px + nx * k, py + ny * k, pz + nz
+        for comp in node.get("components", []):
+            if comp.get("type") == "SpriteRenderer" and comp.get("sprite"):
+                found.append((z0, comp["sprite"][len("Game/"):], x0, y0, k * ks))
+        for c in node.get("children", []):
+            walk(c, x0, y0, z0, k * ks)
+    walk(root, x, y, 0.0, scale)
+    found.sort(key=lambda item: -item[0])
+    return [(path, px, py, k) for _, path, px, py, k in found]
 
 
 def _sky():
@@ -50,14 +75,17 @@ def garden():
 
 
 KIDS_X = (-1.2, 0.0, 1.2)  # where the kitchen's three children stand behind the table
-TABLE_Y = -0.72
+TABLE_Y = -0.77
 
 
 def kitchen():
-    out = [("Kitchen/background", 0, 0), ("Kitchen/table", 0, TABLE_Y)]
+    out = [("Kitchen/background", 0, 0)]
     for i, x in enumerate(KIDS_X):
-        out += [("Kitchen/tray", x, TABLE_Y - 0.14)] if i != 1 else []
-    dy = TABLE_Y - 0.16
+        out += child((0, 3, 4)[i], x, -1.15)
+    out += [("Kitchen/table", 0, TABLE_Y)]
+    for i, x in enumerate(KIDS_X):
+        out += [("Kitchen/tray", x, TABLE_Y - 0.1)] if i != 1 else []
+    dy = TABLE_Y - 0.1
     out += [("Kitchen/dish_shadow", -1.42, dy - 0.06), ("Kitchen/dish_0", -1.42, dy),
             ("Kitchen/dish_shadow", -0.98, dy - 0.06), ("Kitchen/dish_6_spoon", -0.98, dy),
             ("Kitchen/dish_shadow", 0.0, dy - 0.06), ("Kitchen/milk", 0.0, dy),
@@ -76,6 +104,7 @@ def bedroom(night):
     out = [("Bedroom/background", 0, 0)]
     for i, x in enumerate(BEDS_X):
         out += [(f"Bedroom/bed_{i * 2 + 1}", x, BED_Y, 0.9)]
+        out += child(i * 2 + 1, x, BED_Y + 0.1, 0.9, skip=("Shadow",))
         if night or i == 2:
             out += [(f"Bedroom/blanket_{i * 2 + 1}", x, BED_Y + 0.3, 0.9)]
     if not night:
@@ -112,7 +141,7 @@ def playground():
 
 
 BG = (-2.2, -0.145)  # the water's parent at the start of the race
-LANES = (-0.3, -0.73, -1.16)  # the swimmers' water lines, local y under the water's parent
+FEET = (-0.37, -0.8, -1.23)  # the swimmers' feet, local y under the water's parent, far to near
 
 
 def swimming(race):
@@ -120,18 +149,22 @@ def swimming(race):
     out = [("SwimmingPool/background", 0, 0)]
     out += [("SwimmingPool/wood", -2.15 + shift * 0.5 + 2 * k - 2, 0.55) for k in range(6)]
     out += [("SwimmingPool/water", BG[0] + shift + 2 * k - 2, BG[1]) for k in range(7)]
-    rings = []
-    for i, y in enumerate(LANES):
+    for i, y in enumerate(FEET):
         x = BG[0] + shift + 2.0 + (0.6 if race else 0) * i
-        out += [("SwimmingPool/water_front", BG[0] + shift + 2 * k - 2, BG[1] + y - 0.1) for k in range(7)]
-        rings += [(f"SwimmingPool/ring_back_{i * 2}", x, BG[1] + y + 0.12), (f"SwimmingPool/ring_worn_{i * 2}", x, BG[1] + y + 0.12), ("SwimmingPool/splash", x - 0.3, BG[1] + y + 0.1)]
-    out += rings
+        feet = BG[1] + y
+        out += [(f"SwimmingPool/ring_back_{i * 2}", x, feet + 0.18, 0.6)]
+        out += child(i * 2, x, feet, 0.6, skip=("Shadow",))
+        out += [(f"SwimmingPool/ring_worn_{i * 2}", x, feet + 0.18, 0.6),
+                ("SwimmingPool/splash", x - 0.3, feet + 0.25)]
+        out += [("SwimmingPool/water_front", BG[0] + shift + 2 * k - 2, feet - 0.04) for k in range(7)]
+    if not race:
+        out += [("SwimmingPool/finish", 1.6, BG[1])]
     if race:
-        out += [("SwimmingPool/swim_button", 1.55, -1.0), ("SwimmingPool/speed_back", -0.3, 1.2),
-                ("SwimmingPool/speed_fill", -0.275, 1.2, (3.6, 1)), ("SwimmingPool/count_2", 0, 0.4)]
+        out += [("SwimmingPool/swim_button", 1.55, -1.0), ("SwimmingPool/speed_back", -0.31, 1.2),
+                ("SwimmingPool/speed_fill", -0.285, 1.2, (3.6, 1)), ("SwimmingPool/count_2", 0, 0.4)]
     else:
         out += [("SwimmingPool/podium", 2.6, -1.4, 0.8), ("SwimmingPool/count_3", -2.9, 0.9, 0.5),
-                ("SwimmingPool/count_1", -2.5, 0.9, 0.5), ("SwimmingPool/finish", 1.6, BG[1])]
+                ("SwimmingPool/count_1", -2.5, 0.9, 0.5)]
         out += [(f"SwimmingPool/ring_{i}", -1.0 + i * 0.42, 0.6) for i in range(6)]
     return out + [("UI/button_back", -1.7, 1.2)]
 
