@@ -71,6 +71,8 @@ def garden():
     out += [("Garden/butterfly_0", -0.6, 0.4), ("Garden/butterfly_1", 0.9, 0.6, 0.7),
             ("Garden/watering_can", 0.6, -0.4), ("Garden/water_drop", 0.5, -0.48),
             ("Garden/brush_1", 2.4, -0.6), ("Garden/bucket_1", 2.6, -0.9)]
+    for k, x in ((1, -1.4), (2, 0.55), (5, 2.4)):
+        out += child(k, x, -1.3)
     return out + _ui()
 
 
@@ -137,6 +139,9 @@ def playground():
            ("Playground/ball_pool_back", *BALL_POOL), ("Playground/ball_pool_front", *BALL_POOL),
            ("Playground/ride_car_0", *CARS[0]), ("Playground/ride_car_2", *CARS[1]),
            ("Playground/ride_car_1", 2.6, -1.2), ("Playground/ball_0", 1.5, -0.1), ("Playground/ball_2", 1.7, 0.0)]
+    out[4:4] = child(3, SWING[0], SWING[1] + 1.04 - 0.72 - 0.05, 0.8)  # on the seat, drawn behind its front
+    for k, x in ((0, -0.35), (4, 1.3)):
+        out += child(k, x, -1.15)
     return out + _ui()
 
 
@@ -190,6 +195,8 @@ def music(playing):
     out += [("MusicRoom/drums_base", *d), ("MusicRoom/tom", d[0] - 0.1, d[1] + 0.5),
             ("MusicRoom/tom", d[0] + 0.12, d[1] + 0.52), ("MusicRoom/cymbal", d[0] + 0.32, d[1] + 0.66),
             ("MusicRoom/drum_snare", d[0] - 0.3, d[1] + 0.3), ("MusicRoom/drum_bass", d[0], d[1] + 0.02)]
+    out[3:3] = child(2, d[0], d[1] + 0.05, 1.0) if playing else []
+    out += child(5, SYNTH[0], SYNTH[1] + 0.02) if playing else []
     out += [("MusicRoom/synth_stand", *SYNTH), ("MusicRoom/synthesizer", SYNTH[0], SYNTH[1] + 0.36)]
     if playing:
         out += [("MusicRoom/note_0", -1.7, 0.1), ("MusicRoom/note_1", 1.8, 0.2), ("MusicRoom/note_0", 2.1, 0.0)]
