@@ -154,7 +154,7 @@ def _dreams():
 
 def _clock():
     # 72 x 80: the bells on top, the face's centre at (36, 44).
-    clock = (f'<path d="M18 74 L12 80 M54 74 L60 80" stroke="{RED_DARK}" stroke-width="6" stroke-linecap="round"/>'
+    clock = (f'<path d="M19 72 L14 77 M53 72 L58 77" stroke="{RED_DARK}" stroke-width="6" stroke-linecap="round"/>'
              f'<path d="M14 18 A12 12 0 0 1 30 6 Z M58 18 A12 12 0 0 0 42 6 Z" fill="{SUN}" stroke="{SUN}" '
              f'stroke-width="4" stroke-linejoin="round"/>'
              f'<rect x="33" y="6" width="6" height="10" rx="3" fill="{RED_DARK}"/>'

@@ -82,7 +82,7 @@ def _apple_tree():
 def _apple_heap(w, h, n_rows):
     out = []
     for row in range(n_rows):
-        y = h - 10 - row * 12
+        y = h - 9 - row * 10
         for i in range(6 - row):
             x = 14 + row * 7 + i * 14.5
             out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="9" fill="{RED if (i + row) % 3 else RED_DARK}"/>'

@@ -17,7 +17,7 @@ def _ground():
     trees = "".join(f'<rect x="{x - 8}" y="{y}" width="16" height="60" rx="6" fill="{WOOD}"/>'
                     f'<circle cx="{x}" cy="{y - 10}" r="{r}" fill="{GRASS_DARK}"/>'
                     f'<circle cx="{x - r * 0.3}" cy="{y - 10 - r * 0.3}" r="{r * 0.5}" fill="{GRASS}"/>'
-                    for x, y, r in ((110, 40, 50), (1330, 36, 54), (440, 56, 34), (1010, 52, 38)))
+                    for x, y, r in ((110, 62, 50), (1330, 66, 54), (440, 56, 34), (1010, 58, 38)))
     pickets = "".join(f'<path d="M{x} 118 V78 L{x + 9} 70 L{x + 18} 78 V118 Z" fill="{WHITE}"/>' for x in range(4, 1440, 28))
     bushes = "".join(f'<circle cx="{x}" cy="112" r="{r}" fill="{GRASS_DARK}"/>' for x, r in
                      ((60, 30), (250, 26), (700, 22), (1180, 30), (1400, 26)))
@@ -48,8 +48,8 @@ def _swing():
 
 
 def _trampoline():
-    frame = (f'<path d="M30 64 L20 68 M170 64 L180 68 M70 60 V68 M130 60 V68" stroke="{GREY}" stroke-width="8" stroke-linecap="round"/>'
-             f'<path d="M24 40 L16 66 M176 40 L184 66" stroke="{GREY}" stroke-width="8" stroke-linecap="round"/>'
+    frame = (f'<path d="M30 60 L20 63 M170 60 L180 63 M70 58 V63 M130 58 V63" stroke="{GREY}" stroke-width="8" stroke-linecap="round"/>'
+             f'<path d="M24 40 L16 63 M176 40 L184 63" stroke="{GREY}" stroke-width="8" stroke-linecap="round"/>'
              f'<ellipse cx="100" cy="40" rx="90" ry="22" fill="{BLUE}"/>'
              f'<ellipse cx="100" cy="36" rx="76" ry="14" fill="{BLUE_DARK}"/>')
     mat = (f'<ellipse cx="78" cy="8" rx="76" ry="7" fill="{shade(BLUE_DARK, 0.55)}"/>'

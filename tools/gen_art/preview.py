@@ -1,7 +1,8 @@
 """Composed previews of the scenes, for looking at the art together (not game data).
 
 Each preview is one SVG of the game camera's full width (7.2 x 3 world units), the sprites placed
-by world position, pivot and scale as a scene would place them, back to front.
+by world position, pivot and scale as a scene would place them, back to front, each clipped to
+its own canvas as the engine draws it.
 """
 import os
 import random
@@ -144,7 +145,8 @@ def _compose(items, sprites):
         body = _tinted(s.body, item[4]) if len(item) > 4 else s.body
         alpha = f' opacity="{item[4][3]}"' if len(item) > 4 and len(item[4]) > 3 else ""
         parts.append(f'<g{alpha} transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
-                     f'translate({-px:.1f} {-py:.1f})">{body}</g>')
+                     f'translate({-px:.1f} {-py:.1f})"><svg width="{s.px_w}" height="{s.px_h}" '
+                     f'viewBox="0 0 {s.px_w} {s.px_h}">{body}</svg></g>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1440" height="600" '
             'viewBox="0 0 1440 600">' + "".join(parts) + "</svg>\n")
 
