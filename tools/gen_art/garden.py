@@ -34,15 +34,16 @@ def _ground():
                       for x, y in ((130, 210), (420, 350), (610, 250), (1080, 340), (1290, 160), (960, 230)))
     path = ("M560 380 C 600 300, 760 290, 720 220 S 820 130, 900 110 "
             "L960 110 C 900 150, 860 210, 860 250 S 800 330, 820 380 Z")
-    body = (f'<defs><linearGradient id="lawn" gradientUnits="userSpaceOnUse" x1="0" y1="100" x2="0" '
-            f'y2="380"><stop offset="0" style="stop-color:{GRASS}"/>'
+    # Drawn on a 380 px high plan, shifted 40 px down so that the far trees' crowns fit.
+    body = (f'<defs><linearGradient id="lawn" gradientUnits="userSpaceOnUse" x1="0" y1="140" x2="0" '
+            f'y2="420"><stop offset="0" style="stop-color:{GRASS}"/>'
             f'<stop offset="1" style="stop-color:#6DBC45"/></linearGradient></defs>'
-            f'{trees}{hedge}<rect x="0" y="62" width="1440" height="40" fill="{GRASS_DARK}"/>'
+            f'<g transform="translate(0 40)">{trees}{hedge}<rect x="0" y="62" width="1440" height="40" fill="{GRASS_DARK}"/>'
             f'<rect x="0" y="96" width="1440" height="284" fill="url(#lawn)"/>'
             f'<path d="{path}" fill="{SAND}"/>'
             f'<path d="M700 300 h30 M760 200 h24 M860 140 h20" stroke="{SAND_DARK}" stroke-width="6" '
-            f'stroke-linecap="round"/>{tufts}{daisies}')
-    return Sprite("Garden/ground", 7.2, 1.9, body, BOTTOM, "hedge, lawn and a sandy path")
+            f'stroke-linecap="round"/>{tufts}{daisies}</g>')
+    return Sprite("Garden/ground", 7.2, 2.1, body, BOTTOM, "hedge, lawn and a sandy path")
 
 
 def _berry_bush():
