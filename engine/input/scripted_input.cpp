@@ -61,7 +61,8 @@ const char* ParseLine(std::string_view line, ScriptedEvent& event) {
 
 }  // namespace
 
-std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name) {
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name,
+                                                  std::string* error) {
   ScriptedInput script;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -74,6 +75,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     ScriptedEvent event;
     event.line = lineNumber;
     if (const char* reason = ParseLine(line, event)) {
+      if (error != nullptr) {
+        *error = std::string(name) + ":" + std::to_string(lineNumber) + ": malformed line \"" +
+                 std::string(line) + "\": " + reason;
+        return std::nullopt;
+      }
       Log::Error("input", "%.*s:%d: malformed line \"%.*s\": %s", static_cast<int>(name.size()),
                  name.data(), lineNumber, static_cast<int>(line.size()), line.data(), reason);
       return std::nullopt;

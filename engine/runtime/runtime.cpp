@@ -20,6 +20,7 @@
 #include "engine/physics/pointer_press_system.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -28,6 +29,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
 #include "engine/text/text_components.h"
@@ -85,10 +87,9 @@ void Runtime::Quit() {
 bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(m_options.dataDir, ec);
-    if (ec) {
-      error = "cannot use data folder " + m_options.dataDir + ": " + ec.message();
+    // 0700, as the preferences keep it: the folder holds the player's stored values.
+    if (!PrefsFile::MakeFolder(m_options.dataDir)) {
+      error = "cannot use data folder " + m_options.dataDir;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
@@ -105,9 +106,14 @@ bool Runtime::Init(std::string& error) {
 
   m_subsystems = std::make_unique<Subsystems>();
   if (!m_options.inputFile.empty()) {
-    m_subsystems->script = ScriptedInput::Load(m_options.inputFile);
+    const std::optional<std::string> text = BoundedFile::Read(m_options.inputFile, error);
+    if (!text) {
+      error = "input script: " + error;
+      return false;
+    }
+    m_subsystems->script = ScriptedInput::Parse(*text, m_options.inputFile, &error);
     if (!m_subsystems->script) {
-      error = "cannot use input script " + m_options.inputFile;
+      error = "input script " + error;
       return false;
     }
     m_subsystems->input.AddSource(*m_subsystems->script);
@@ -200,8 +206,12 @@ void Runtime::Frame(float deltaTime) {
 
 bool Runtime::WriteScreenshot(const std::string& path) {
   const Image image = m_platform->Render().ReadPixels();
-  if (!image.IsValid() || !m_platform->SavePng(image, path)) {
-    Log::Error("runtime", "cannot write screenshot %s", path.c_str());
+  if (!image.IsValid()) {
+    Log::Error("runtime", "cannot write screenshot %s: no pixels", path.c_str());
+    m_screenshotFailed = true;
+    return false;
+  }
+  if (!m_platform->SavePng(image, path)) {  // which logs the reason in one line
     m_screenshotFailed = true;
     return false;
   }

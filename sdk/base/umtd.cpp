@@ -8,6 +8,7 @@
 namespace Vemu {
 
 UMTD* UMTD::_instance = nullptr;
+thread_local std::deque<UMTD::Item>* UMTD::t_drainBatch = nullptr;
 
 std::mutex& UMTD::QueueMutex() {
   static std::mutex* mutex = new std::mutex();  // never destroyed: plug-in threads queue until exit
@@ -31,6 +32,10 @@ bool UMTD::Exists() {
 }
 
 void UMTD::Push(Item _item) {
+  if (t_drainBatch != nullptr) {
+    t_drainBatch->push_back(std::move(_item));
+    return;
+  }
   const std::lock_guard lock(QueueMutex());
   _executionQueue().push_back(std::move(_item));
 }
@@ -68,15 +73,19 @@ engine::Routine UMTD::ActionWrapper(Action _action) {
 }
 
 void UMTD::Drain() {
-  for (;;) {
-    Item next;
-    {
-      const std::lock_guard lock(QueueMutex());
-      std::deque<Item>& queue = _executionQueue();
-      if (queue.empty()) return;
-      next = std::move(queue.front());
-      queue.pop_front();
-    }
+  // What was queued before the drain began, taken under the lock at once; actions that other
+  // threads queue from now on wait for the next frame, so a busy plug-in thread cannot hold the
+  // main thread here.
+  std::deque<Item> batch;
+  {
+    const std::lock_guard lock(QueueMutex());
+    batch.swap(_executionQueue());
+  }
+  std::deque<Item>* const outer = t_drainBatch;
+  t_drainBatch = &batch;
+  while (!batch.empty()) {
+    Item next = std::move(batch.front());
+    batch.pop_front();
     try {
       next(*this);
     } catch (const std::exception& e) {
@@ -85,6 +94,7 @@ void UMTD::Drain() {
       engine::Log::Error("vemu", "UMTD: an action failed");
     }
   }
+  t_drainBatch = outer;
 }
 
 std::size_t UMTD::QueuedCount() {

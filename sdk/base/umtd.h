@@ -1,7 +1,9 @@
 #pragma once
 // The main-thread dispatcher: a scene object that runs queued actions on the main thread, all of
-// them once per frame (in its Update), in the order they were queued. Any thread may queue; an
-// action queued while the queue is being drained (also by an action) runs in the same drain.
+// them once per frame (in its Update), in the order they were queued. Any thread may queue. A
+// drain runs what was queued before it began and what its own actions queue (on the main thread);
+// what other threads queue meanwhile waits for the next frame, so a plug-in thread that keeps
+// queuing cannot hold the main thread inside one drain.
 // Answers of the native plug-in and deferred work of the views come through here, so that SDK
 // state is only ever touched on the main thread.
 //
@@ -9,9 +11,9 @@
 // none wait for the next one. The object must survive scene loads (it keeps no state of its own).
 //
 // Threads: Enqueue and EnqueueAsync from any thread; everything else on the main thread.
-// NOTE: the drain takes one action out under the lock and runs it with the lock released, so an
-// action may queue more (from the main thread or by waking a plug-in thread) without deadlock,
-// and a plug-in thread never waits for a drain to finish.
+// NOTE: the drain takes the whole queue out under the lock once and runs it with the lock
+// released, so an action may queue more (from the main thread or by waking a plug-in thread)
+// without deadlock, and a plug-in thread never waits for a drain to finish.
 
 #include <deque>
 #include <functional>
@@ -62,6 +64,8 @@ class UMTD : public engine::Component {
   static std::mutex& QueueMutex();
   static std::deque<Item>& _executionQueue();
   static UMTD* _instance;  // main thread only
+  // The batch of the drain running on this thread, if any; the drain's own actions join it.
+  static thread_local std::deque<Item>* t_drainBatch;
 };
 
 }  // namespace Vemu

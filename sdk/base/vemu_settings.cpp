@@ -11,12 +11,16 @@ namespace Vemu {
 const nlohmann::json* VemuSettings::FindComponent(const nlohmann::json& _template,
                                                   std::string_view _type) {
   const nlohmann::json* object = &_template;
-  if (_template.is_object() && _template.contains("object")) object = &_template["object"];
+  if (_template.is_object() && _template.contains("object")) object = &*_template.find("object");
   if (!object->is_object()) return nullptr;
   const auto components = object->find("components");
   if (components == object->end() || !components->is_array()) return nullptr;
   for (const nlohmann::json& c : *components) {
-    if (c.is_object() && c.value("type", std::string()) == _type) return &c;
+    if (!c.is_object()) continue;
+    const auto type = c.find("type");
+    if (type != c.end() && type->is_string() && type->get_ref<const std::string&>() == _type) {
+      return &c;
+    }
   }
   return nullptr;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/system/system.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/net/db_local.h"
 
@@ -65,7 +67,23 @@ void DevInfo::SetSystemSource(std::function<DevInfoSystem()> _source) {
 
 DevInfoSystem DevInfo::GetSystem() {
   const std::function<DevInfoSystem()>& source = SystemSource();
-  return source ? source() : DevInfoSystem{};
+  return source ? source() : EngineSystem();
+}
+
+DevInfoSystem DevInfo::EngineSystem() {
+  // The machine's name and model do not change while the game runs; reading them costs file
+  // reads, so once.
+  static const std::string make = engine::System::DeviceName();
+  static const std::string model = engine::System::DeviceModel();
+  DevInfoSystem system;
+  if (!make.empty()) system.make = make;
+  if (!model.empty()) system.model = model;
+  system.systemLanguage = static_cast<int>(engine::System::Language());
+  system.screenOrientation =
+      engine::Screen::Orientation() == engine::ScreenOrientation::Portrait ? 1 : 3;
+  system.screenWidth = engine::Screen::Width();
+  system.screenHeight = engine::Screen::Height();
+  return system;
 }
 
 void DevInfo::SetCrashError(DL_OnCrashError _onCrashError) {

@@ -3,9 +3,10 @@
 // store type (DevInfo::Create), completed with the plug-in's client identity (OnCreate). Before
 // OnCreate the identity fields keep their construction values.
 //
-// The system's values come from a source that the platform layer sets (SetSystemSource): the
-// engine's window, orientation and system language. Until it is set they describe a landscape
-// 1280 x 720 desktop in English.
+// The system's values (device name and model, language, orientation, screen size) are read on
+// every call from the engine's system services and screen (EngineSystem), unless a source is set
+// (SetSystemSource: tests, or a platform with values of its own); setting an empty source goes
+// back to the engine's. The OS version is the plug-in's, given to OnCreate.
 //
 // Threads: main thread only.
 
@@ -19,7 +20,7 @@
 
 namespace Vemu {
 
-// What the system reports now.
+// What the system reports now. The defaults are those of a source that knows nothing.
 struct DevInfoSystem {
   std::string make = "Desktop";  // the device name
   std::string model = "PC";      // the device model
@@ -46,8 +47,15 @@ class DevInfo final : public DevInfoBase, public IDevInfo, public IDevInfoW {
   // Forgets the record (tests).
   static void Destroy();
 
+  // Replaces where the system's values come from; an empty source means EngineSystem.
   static void SetSystemSource(std::function<DevInfoSystem()> _source);
+  // Reads the engine's system services for the record: the start-up connection, in one call
+  // (the default source already does the same).
+  static void ConnectEngineSystem() { SetSystemSource({}); }
   [[nodiscard]] static DevInfoSystem GetSystem();
+  // The values the engine reports now: the device's name and model (read once per process), the
+  // system language, the window's orientation (1 portrait, 3 landscape) and size in pixels.
+  [[nodiscard]] static DevInfoSystem EngineSystem();
   // Where OnCreate sends its crash error (the request layer's CrashError); until set, the
   // error is logged.
   static void SetCrashError(DL_OnCrashError _onCrashError);

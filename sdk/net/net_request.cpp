@@ -137,72 +137,72 @@ void NetRequest::SendSessionTime(int _sessionTime) {
           Commands::_SESSION_TIME, m_settings._URL_SESSION);
 }
 
+void NetRequest::SendAdEvent(DL_OnReceive _onReceive, Commands::E _eNetCommand,
+                             const NetAdEvent& _event, PostParams _extra) {
+  PostParams params = NetParams::SendEventDefault(Device(), Context(), _event);
+  for (engine::HttpFormField& field : _extra) {
+    NetParams::AddPostParams(params, field.name, field.value);
+  }
+  SendApi(std::move(_onReceive), {}, std::move(params), _eNetCommand, m_settings._URL_EVENT);
+}
+
 void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                  EAdUnitPrice _eAdUnitPrice, std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  SendApi({}, {}, NetParams::SendEventDefault(Device(), Context(), event),
-          Commands::_EVENT_ON_LOADED, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_ON_LOADED,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {});
 }
 
 void NetRequest::SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                      EAdUnitPrice _eAdUnitPrice, std::string_view _vemuAdId,
                                      int _errorCode) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ERROR_TYPE_INT, _errorCode);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_LOAD_FAILED, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_LOAD_FAILED,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ERROR_TYPE_INT), std::to_string(_errorCode)}});
 }
 
 void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                   EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                   std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_SHOWING, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_SHOWING,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)}});
 }
 
 void NetRequest::SendEventShowingError(EAdNetworkType::E _eAdNetworkType, int _adUnitPrice,
                                        std::string_view _vemuAdId, EAdUnitType::E _eAdUnitType,
                                        std::string_view _messageError) {
-  const NetAdEvent event =
-      AdEvent(_eAdNetworkType, _adUnitPrice, _vemuAdId, EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ERROR, _messageError);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_SHOW_ERROR, m_settings._URL_EVENT);
+  SendAdEvent(
+      {}, Commands::_EVENT_SHOW_ERROR,
+      AdEvent(_eAdNetworkType, _adUnitPrice, _vemuAdId, EAdUnitType::GetIndex(_eAdUnitType)),
+      {{std::string(Keys::_ERROR), std::string(_messageError)}});
 }
 
 void NetRequest::SendEventClick(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                 EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                 std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_CLICK, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_CLICK,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)}});
 }
 
 void NetRequest::SendEventRewarded(DL_OnReceive _onReceive, EAdNetworkType::E _eAdNetworkType,
                                    EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                    std::string_view _vemuAdId, bool _isIgnore) {
-  const NetAdEvent event =
-      AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId, EAdUnitType::_REWARD);
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  NetParams::AddPostParams(params, Keys::_IGNORE_REWARD, _isIgnore ? 1 : 0);
-  SendApi(std::move(_onReceive), {}, std::move(params), Commands::_EVENT_REWARD,
-          m_settings._URL_EVENT);
+  SendAdEvent(std::move(_onReceive), Commands::_EVENT_REWARD,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId, EAdUnitType::_REWARD),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)},
+               {std::string(Keys::_IGNORE_REWARD), _isIgnore ? "1" : "0"}});
 }
 
 void NetRequest::SendRateAppResult(DL_OnReceive _onReceive, int _rateResult) {
-  const NetAdEvent event = AdEvent(EAdNetworkType::_CROSS_PROMOTION, _rateResult, "", 0);
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, TRate::_QID);
-  SendApi(std::move(_onReceive), {}, std::move(params), Commands::_EVENT_RATE_APP,
-          m_settings._URL_EVENT);
+  SendAdEvent(std::move(_onReceive), Commands::_EVENT_RATE_APP,
+              AdEvent(EAdNetworkType::_CROSS_PROMOTION, _rateResult, "", 0),
+              {{std::string(Keys::_ID_RULE), std::to_string(TRate::_QID)}});
 }
 
 std::string NetRequest::CrashDetails(std::string_view _className, std::string_view _methodName,

@@ -25,8 +25,13 @@ struct NetSettings {
   std::string _URL_EVENTS = "https://eventsNN.rodozor.example";
 
   // A request that has not connected, or not finished, within these fails like any other.
+  // Downloads of pictures and videos have their own whole-request time-out, since a large video
+  // on a slow line takes minutes; every transfer fails once no byte has moved for the stall
+  // time-out.
   double m_connectTimeoutSeconds = 10.0;
   double m_totalTimeoutSeconds = 30.0;
+  double m_downloadTimeoutSeconds = 600.0;
+  double m_stallTimeoutSeconds = 20.0;
   // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
   // a picture download, a decoded picture's side, a video download.
   std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;

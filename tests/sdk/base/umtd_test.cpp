@@ -1,9 +1,10 @@
 // The main-thread dispatcher: actions from several threads all run in the next drain in their
-// order, actions that queue actions run in the same drain (also through another thread, which
-// would deadlock a drain that held its lock), failing actions, routines, and registration.
+// order, actions that queue actions run in the same drain, arrivals from other threads during a
+// drain wait for the next (and cannot deadlock it), failing actions, routines, and registration.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -46,7 +47,7 @@ TEST_F(UMTDTest, ActionsFromManyThreadsRunInTheNextDrainInTheirOrder) {
   EXPECT_EQ(UMTD::QueuedCount(), 0u);
 }
 
-TEST_F(UMTDTest, ActionsQueuedDuringTheDrainRunInTheSameDrainAfterThoseBefore) {
+TEST_F(UMTDTest, ActionsQueuedByTheDrainsActionsRunInTheSameDrainAfterThoseBefore) {
   UMTD::Enqueue([this] {
     ran.push_back(1);
     UMTD::Enqueue([this] {
@@ -57,13 +58,38 @@ TEST_F(UMTDTest, ActionsQueuedDuringTheDrainRunInTheSameDrainAfterThoseBefore) {
   UMTD::Enqueue([this] { ran.push_back(2); });
   UMTD::Enqueue([this] {
     // Another thread queues while this action runs, and the action waits for it: a drain that
-    // held the queue's lock here would never return.
+    // held the queue's lock here would never return. That arrival waits for the next frame.
     std::thread other([this] { UMTD::Enqueue([this] { ran.push_back(6); }); });
     other.join();
     ran.push_back(3);
   });
   world.Step();
-  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 6, 5}));
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
+  world.Step();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(UMTDTest, ArrivalsFromOtherThreadsDuringADrainWaitForTheNextFrame) {
+  // Each action wakes a plug-in thread that queues the next one, as a plug-in that keeps queuing
+  // would: a drain that took every arrival would never end.
+  std::function<void(int)> chain = [&](int n) {
+    ran.push_back(n);
+    std::thread([&chain, n] { UMTD::Enqueue([&chain, n] { chain(n + 1); }); }).join();
+  };
+  UMTD::Enqueue([&chain] { chain(1); });
+  UMTD::Enqueue([this] {
+    ran.push_back(-1);
+    UMTD::Enqueue([this] { ran.push_back(-2); });  // its own follow-up: this same drain
+  });
+  dispatcher.Drain();
+  EXPECT_EQ(ran, (std::vector<int>{1, -1, -2}));
+  EXPECT_EQ(UMTD::QueuedCount(), 1u);
+  world.Step();
+  EXPECT_EQ(ran, (std::vector<int>{1, -1, -2, 2}));
+  UMTD::Enqueue([&chain] { chain = [](int) {}; });  // ends the chain at the next action
+  dispatcher.Drain();
+  dispatcher.Drain();
+  EXPECT_EQ(UMTD::QueuedCount(), 0u);
 }
 
 TEST_F(UMTDTest, EnqueueAsyncReportsSuccessOrTheErrorAndTheDrainGoesOn) {

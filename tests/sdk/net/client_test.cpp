@@ -166,6 +166,27 @@ TEST_F(ClientTest, CallbackOfAnotherShapeIsDroppedOnThePluginsThread) {
   }
 }
 
+TEST_F(ClientTest, NullTextsArriveAsEmptyTexts) {
+  auto backend = std::make_shared<CapturingBackend>();
+  engine::JavaBridge::SetBackend(backend);
+  Client client(&sink, false, EContentRating::_TEEN);
+  engine::JavaBridge::SetBackend(nullptr);
+  ASSERT_TRUE(backend->proxy.IsValid());
+  std::thread java([&backend] {
+    // A device without an OS version text: the call that starts the first configuration request.
+    engine::JavaBridge::InvokeProxy(backend->proxy, "OnGetClientID",
+                                    {2, std::string("id"), engine::JavaNull{}, engine::JavaNull{}});
+    engine::JavaBridge::InvokeProxy(backend->proxy, "OnCrashReport",
+                                    {engine::JavaNull{}, std::string("e")});
+    // A null is no int: still another shape.
+    engine::JavaBridge::InvokeProxy(backend->proxy, "OnCheckPermissionCamera",
+                                    {engine::JavaNull{}});
+  });
+  java.join();
+  world.Step();
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"OnGetClientID 2 id", "OnCrashReport  e"}));
+}
+
 TEST_F(ClientTest, WithoutThePluginEveryCallIsHarmless) {
   struct Refusing final : engine::JavaBackend {
     engine::JavaNewResult NewObject(std::string_view, const engine::JavaArgs&) override {

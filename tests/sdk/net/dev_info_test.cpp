@@ -3,14 +3,18 @@
 // settings read from the SDK centre's template.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/preferences.h"
 #include "engine/resources/resources.h"
+#include "engine/system/system.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/vemu_settings.h"
 #include "sdk/net/db_local.h"
@@ -102,6 +106,33 @@ TEST_F(DevInfoTest, LanguageCodesBySystemLanguage) {
   EXPECT_EQ(DevInfo::_this()->DEVICE_LANGUAGE(), "HR");
   EXPECT_EQ(DevInfo::_this()->SCREEN_WIDTH(), 2400);
   DevInfo::SetSystemSource({});
+}
+
+TEST_F(DevInfoTest, WithoutASourceTheEngineSystemIsReadOnEveryCall) {
+  DevInfo::Create("p", EStoreType::_GOOGLE_PLAY);
+  DevInfo::ConnectEngineSystem();
+  const std::string saved = std::getenv("LC_ALL") != nullptr ? std::getenv("LC_ALL") : "";
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  engine::Screen::SetSize(1080, 1920);
+  const IDevInfo& info = *DevInfo::_this();
+  EXPECT_EQ(info.DEVICE_LANGUAGE(), "DE");
+  EXPECT_EQ(info.SCREEN_WIDTH(), 1080);
+  EXPECT_EQ(info.SCREEN_HEIGHT(), 1920);
+  EXPECT_EQ(info.SCREEN_ORIENTATION(), 1);
+  EXPECT_EQ(info.MAKE(),
+            engine::System::DeviceName().empty() ? "Desktop" : engine::System::DeviceName());
+  // The window turns and the language changes: the next call sees it.
+  ::setenv("LC_ALL", "uk_UA.UTF-8", 1);
+  engine::Screen::SetSize(2000, 1000);
+  EXPECT_EQ(info.DEVICE_LANGUAGE(), "UA");
+  EXPECT_EQ(info.SCREEN_ORIENTATION(), 3);
+  EXPECT_EQ(DevInfo::GetSystem().screenHeight, 1000);
+  if (saved.empty()) {
+    ::unsetenv("LC_ALL");
+  } else {
+    ::setenv("LC_ALL", saved.c_str(), 1);
+  }
+  engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(DevInfoTest, StoreAddressesFollowTheStoreType) {

@@ -240,3 +240,38 @@ TEST(AnswerBook, CountsEventsOfValidAndUnescapedBatches) {
 
 }  // namespace
 }  // namespace refserver
+
+namespace refserver {
+namespace {
+
+TEST(RefServerPort, RawHeaderLinesTellAnEmptyHeaderFromAnAbsentOne) {
+  RefServer server;
+  ASSERT_TRUE(server.Start());
+  engine::HttpClient client;
+  for (const bool withEmpty : {true, false}) {
+    engine::HttpRequest request = engine::HttpRequest::Post(server.BaseUrl() + "/report", {});
+    if (withEmpty) request.headers.push_back({"Accept-Encoding", ""});
+    const auto transfer = client.Send(std::move(request));
+    for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(transfer->IsSuccess());
+  }
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].RawHeader("accept-encoding"), std::optional<std::string>(""));
+  EXPECT_EQ(requests[1].RawHeader("Accept-Encoding"), std::nullopt);
+  EXPECT_TRUE(requests[1].RawHeader("Host").has_value());
+}
+
+TEST(RefServerPort, ASecondServerOnAPortInUseFailsToStart) {
+  RefServer first;
+  ASSERT_TRUE(first.Start());
+  RefServer second({.port = first.Port()});
+  EXPECT_FALSE(second.Start());
+  EXPECT_TRUE(first.IsRunning());
+}
+
+}  // namespace
+}  // namespace refserver
