@@ -1,6 +1,6 @@
 #include "game/core/c_autoplay.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -12,18 +12,16 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/c_button.h"
 #include "game/core/c_game_mananger.h"
+#include "game/core/c_level.h"
+#include "game/core/c_touch.h"
 #include "game/core/c_ui.h"
-#include "game/levels/game_room/c_game_room_item.h"
-#include "game/levels/game_room/c_mg_game_room.h"
-#include "game/levels/start/c_mg_start.h"
-#include "game/players/c_player.h"
-#include "game/players/c_player_controller.h"
 
 namespace game {
 
 void C_Autoplay::Load(const engine::FieldReader& fields) {
   m_interval = std::max(2, fields.Int("interval", m_interval));
   m_hold = std::max(1, fields.Int("hold", m_hold));
+  m_dragFrames = std::max(2, fields.Int("dragFrames", m_dragFrames));
 }
 
 void C_Autoplay::Awake() {
@@ -42,54 +40,67 @@ C_Autoplay::~C_Autoplay() {
   m_input = nullptr;
 }
 
-std::optional<engine::Vec2> C_Autoplay::f_ScreenPoint(C_Touch& _item) {
+C_Touch* C_Autoplay::f_Pick(const std::vector<C_Touch*>& _items) {
+  if (_items.empty()) return nullptr;
+  return _items[static_cast<std::size_t>(
+      engine::Random::Range(0, static_cast<int>(_items.size())))];
+}
+
+std::optional<engine::Vec2> C_Autoplay::f_ScreenPoint(engine::Vec3 _world) {
   const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) return std::nullopt;
+  return camera->WorldToScreen(_world).XY();
+}
+
+std::optional<engine::Vec2> C_Autoplay::f_ScreenPoint(C_Touch& _item) {
   engine::Vec3 world = _item.GetTransform().Position();
   if (const engine::BoxCollider* box = _item.Collider()) {
     world = _item.GetTransform().TransformPoint(box->Center());
   }
-  return camera->WorldToScreen(world).XY();
+  return f_ScreenPoint(world);
 }
 
-C_Touch* C_Autoplay::f_Choose() const {
+bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   const C_GameMananger* manager = C_GameMananger::mc_this;
   const C_UI* ui = C_UI::mc_this;
-  if (manager == nullptr || ui == nullptr || !ui->m_clik || manager->IsChanging()) return nullptr;
-  auto shown = [ui](int _id) -> C_Touch* {
-    C_Button* button = ui->Button(_id);
-    return button != nullptr && button->IsShown() ? button : nullptr;
-  };
-  if (C_Touch* next = shown(6)) return next;
-  if (dynamic_cast<const C_MG_Start*>(manager->c_usedLevel) != nullptr) {
-    if (C_Touch* play = shown(4)) return play;
-    std::vector<C_Touch*> children;
-    if (const C_PlayerController* controller = C_PlayerController::mc_this) {
-      for (int slot = 0; slot < 3; ++slot) {
-        C_Player* child = controller->PlayerInSlot(slot);
-        if (child != nullptr && child->IsVisible() && child->IsColliderOn())
-          children.push_back(child);
-      }
-    }
-    if (!children.empty())
-      return children[static_cast<std::size_t>(
-          engine::Random::Range(0, static_cast<int>(children.size())))];
-    return nullptr;
+  if (manager == nullptr || ui == nullptr || !ui->m_clik || manager->IsChanging()) return false;
+  std::optional<S_AutoplayMove> move;
+  if (C_Button* next = ui->Button(6); next != nullptr && next->IsShown()) {
+    move = S_AutoplayMove::Tap(next);
+  } else if (manager->c_usedLevel != nullptr) {
+    move = manager->c_usedLevel->f_AutoplayMove();
   }
-  if (const auto* room = dynamic_cast<const C_MG_GameRoom*>(manager->c_usedLevel)) {
-    std::vector<C_Touch*> toys;
-    for (C_GameRoomItem* toy : room->Items()) {
-      if (toy != nullptr && toy->IsColliderOn()) toys.push_back(toy);
-    }
-    if (!toys.empty())
-      return toys[static_cast<std::size_t>(
-          engine::Random::Range(0, static_cast<int>(toys.size())))];
+  if (!move || move->m_item == nullptr) return false;
+  const auto from = f_ScreenPoint(*move->m_item);
+  if (!from) return false;
+  m_to.reset();
+  if (move->m_dropAt) {
+    m_to = f_ScreenPoint(*move->m_dropAt);
+    if (!m_to) return false;
   }
-  return nullptr;
+  m_from = *from;
+  m_at = m_from;
+  input.FeedDown(0, m_at);
+  m_down = true;
+  m_downFrame = frame;
+  const int travel = m_to ? m_dragFrames : 0;
+  m_upFrame = frame + static_cast<std::uint64_t>(travel + std::max(1, move->m_holdFrames));
+  if (m_to) {
+    ++m_drags;
+  } else {
+    ++m_taps;
+  }
+  return true;
 }
 
 void C_Autoplay::Poll(engine::Input& input, std::uint64_t frame) {
   if (m_down) {
+    if (m_to) {
+      const float t = std::min(
+          1.0f, static_cast<float>(frame - m_downFrame) / static_cast<float>(m_dragFrames));
+      m_at = m_from + (*m_to - m_from) * t;
+      input.FeedMove(0, m_at);
+    }
     if (frame >= m_upFrame) {
       input.FeedUp(0, m_at);
       m_down = false;
@@ -98,15 +109,7 @@ void C_Autoplay::Poll(engine::Input& input, std::uint64_t frame) {
     return;
   }
   if (frame < m_nextFrame || !Object().IsActiveInHierarchy()) return;
-  C_Touch* target = f_Choose();
-  if (target == nullptr) return;
-  const auto at = f_ScreenPoint(*target);
-  if (!at) return;
-  m_at = *at;
-  input.FeedDown(0, m_at);
-  m_down = true;
-  m_upFrame = frame + static_cast<std::uint64_t>(m_hold);
-  ++m_taps;
+  f_Start(input, frame);
 }
 
 }  // namespace game

@@ -2,29 +2,15 @@
 # placement record of the levels, composed from the art under resources/Game/ (see its ART.md and
 # Players/README.md). Edit this script, not the JSON, and run it from anywhere:
 #   python3 tools/gen_game_scene/gen_game_scene.py
+import importlib
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-def obj(name, pos=None, comps=None, children=None, **kw):
-    o={'name':name}
-    if pos is not None: o['position']=pos
-    o.update(kw)
-    if comps: o['components']=comps
-    if children: o['children']=children
-    return o
-def spr(sprite, order=0, **kw):
-    c={'type':'SpriteRenderer','sprite':sprite}
-    if order: c['sortingOrder']=order
-    c.update(kw); return c
-P='Game/UI/Particles/'
-def psys(sprite, order, **kw):
-    d={'type':'ParticleSystem','duration':1.0,'looping':False,'playOnAwake':True,'maxParticles':40,'startLifetime':[0.5,0.9],'startSpeed':[1.0,2.0],
-       'startSize':[0.06,0.12],'direction':90,'spread':360,'gravity':2.0,'rotationSpeed':[-180,180],'startColor':'#FFFFFF','startColorAlt':'#FFFFFF',
-       'sizeOverLife':[[0,0.4],[0.2,1],[1,0.3]],'colorOverLife':[{'time':0,'color':'#FFFFFFFF'},{'time':0.7,'color':'#FFFFFFFF'},{'time':1,'color':'#FFFFFF00'}],
-       'emission':True,'rateOverTime':0,'bursts':[{'time':0,'count':14}]}
-    d.update(kw)
-    return [d,{'type':'ParticleRenderer','sprite':sprite,'sortingOrder':order}]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import obj, spr, psys, P  # noqa: E402
+
 objs=[obj('Main Camera',[0,0,-10],[{'type':'Camera','orthographicSize':1.5,'cullingMask':1,'backgroundColor':'#BFE6FF'}],tag='MainCamera')]
 clouds=[obj(f'Cloud{i}',[x,y,0],[spr(f'Game/Sky/cloud_{i}',-90)]) for i,(x,y) in enumerate([(-2.4,1.05),(-0.3,1.22),(0.9,0.75),(2.6,1.1)])]
 face=['sun_eye_left','sun_eye_right','sun_cheeks','sun_mouth']
@@ -97,10 +83,25 @@ room_children=[obj('Background',[0,0,10],[spr(G+'background',-80)]),obj('Rug',[0
 room_children+= [obj(f'Slot{k}',[x,-1.02,0]) for k,x in enumerate([-1.15,-0.25,0.6])]
 room_children+=toys
 levels.append(obj('GameRoom',None,[{'type':'C_MG_GameRoom','c_gameRoomItems':[f'{room}/{n}' for n in ['Rope','Robot','Airplane','Bubbles','Drawing','Car']]}],room_children))
+def rec(name, level, pos, scale, col, shadow, anim='Game/Players/Controllers/Player'):
+    return {'nameLevel':name,'m_animLevel':[anim]*6,'mt_parent':[f'/Levels/{level}/Slot{k}' for k in range(3)],'m_startPos':pos,'m_startScale':scale,'m_usedColliderStart':col,'m_activShadow':shadow}
+# Levels 2 to 8, each written by its own module tools/gen_game_scene/levels/<module>.py with
+#   build(name) -> (level object named `name`, its S_PlayerStruct record from rec(...))
+# A level whose module does not exist yet passes as a pending level.
+LATER=[(2,'Garden','garden'),(3,'Kitchen','kitchen'),(4,'Bedroom','bedroom'),(5,'Playground','playground'),
+       (6,'SwimmingPool','swimming_pool'),(7,'MusicRoom','music_room'),(8,'GoingHome','going_home')]
 tints=['#E4FFD9','#FFEBD6','#E8E4FF','#DDF3FF','#D9FFF6','#FFE4F1','#FFF8D0']
-for i in range(2,9):
-    levels.append(obj(f'Level{i}',None,[{'type':'C_MG_Pending'}],[obj('Background',[0,0,10],[spr(G+'background',-80,color=tints[i-2])]),obj('Rug',[0,-0.95,6],[spr(G+'rug',-70)])]+
-        [obj(f'Slot{k}',[-0.9+0.9*k,-1.02,0]) for k in range(3)]))
+later_recs=[]
+for i,name,module in LATER:
+    if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)),'levels',module+'.py')):
+        level,record=importlib.import_module('levels.'+module).build(name)
+    else:
+        level=obj(name,None,[{'type':'C_MG_Pending'}],[obj('Background',[0,0,10],[spr(G+'background',-80,color=tints[i-2])]),obj('Rug',[0,-0.95,6],[spr(G+'rug',-70)])]+
+            [obj(f'Slot{k}',[-0.9+0.9*k,-1.02,0]) for k in range(3)])
+        record=rec(f'level{i}',name,[[0,0,-1],[0,0,-1.5],[0,0,-2]],[0.85,0.85],True,True,
+            'Game/Players/Controllers/Player_Kithen' if i==3 else 'Game/Players/Controllers/Player')
+    levels.append(level)
+    later_recs.append(record)
 objs.append(obj('Levels',[0,0,0],None,levels))
 kids=[]
 for i in range(6):
@@ -108,11 +109,8 @@ for i in range(6):
     kids.append({'name':f'Kid{i}','template':f'Game/Players/Player{i}','position':[0,-2,0],'active':False,
       'components':[{'type':'C_Player','ma_anim':k,'ma_idleX':'Game/Players/Controllers/Player','mg_shadow':k+'/Shadow',
         'mg_backpack':[k+'/Body/Torso/Backpack0',k+'/Body/Torso/Backpack1'],'ac_muveX':'linear','ac_muveY':'linear','ac_muveZ':'linear','ac_scale':'linear'}]})
-def rec(name, level, pos, scale, col, shadow, anim='Game/Players/Controllers/Player'):
-    return {'nameLevel':name,'m_animLevel':[anim]*6,'mt_parent':[f'/Levels/{level}/Slot{k}' for k in range(3)],'m_startPos':pos,'m_startScale':scale,'m_usedColliderStart':col,'m_activShadow':shadow}
 recs=[rec('start','Start',[[0,0,0]]*3,[0.7,0.7],False,False), rec('gameRoom','GameRoom',[[0,0,-1],[0,0,-1.5],[0,0,-2]],[0.85,0.85],True,True)]
-for i in range(2,9): recs.append(rec(f'level{i}',f'Level{i}',[[0,0,-1],[0,0,-1.5],[0,0,-2]],[0.85,0.85],True,True,
-      'Game/Players/Controllers/Player_Kithen' if i==3 else 'Game/Players/Controllers/Player'))
+recs+=later_recs
 objs.append(obj('PlayerController',[-1.1,-0.67,0],[{'type':'C_PlayerController','c_player':[f'/PlayerController/Kid{i}' for i in range(6)],'s_struct':recs}],kids))
 U='Game/UI/'
 stars=[obj(f'Star{k}',[0,0,0],[{'type':'C_Star','mp_particle':f'/Progressbar/Bar/Entry/Star{k}','ac_muveX':'easeInOut','ac_muveY':'easeInOut','ac_scale':'easeInOut'},
@@ -150,6 +148,6 @@ objs.append(obj('Saund',None,[{'type':'C_SaundController','ma_bg':'/Saund/BG','m
    [src('BG',True,0.55),src('UI'),src('OtherLoop',True),src('Other'),src('P0'),src('P1'),src('P2'),src('M0',True),src('M1',True),src('M2',True)]))
 objs.append(obj('Touch',None,[{'type':'C_TouchController'}]))
 objs.append(obj('Autoplay',None,[{'type':'C_Autoplay','interval':24,'hold':3}]))
-objs.append(obj('GameMananger',None,[{'type':'C_GameMananger','c_levels':['/Levels/Start','/Levels/GameRoom']+[f'/Levels/Level{i}' for i in range(2,9)],
+objs.append(obj('GameMananger',None,[{'type':'C_GameMananger','c_levels':['/Levels/Start','/Levels/GameRoom']+[f'/Levels/{name}' for _,name,_ in LATER],
    'c_ui':'/UI','c_fader':'/Fader','c_playerController':'/PlayerController','c_progressbar':'/Progressbar','c_particle':'/Particles','c_help':'/Help','c_touchController':'/Touch','c_saundController':'/Saund'}]))
 json.dump({'name':'game','objects':objs},open(os.path.join(ROOT,'resources/Scenes/game.json'),'w'),indent=1)

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/resources/field_reader.h"
+#include "game/core/c_autoplay.h"
 #include "game/core/c_help.h"
 #include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
@@ -88,6 +89,15 @@ void C_MG_GameRoom::f_Diactiv() {
     saund->f_StopPlayers();
   }
   C_Level::f_Diactiv();
+}
+
+std::optional<S_AutoplayMove> C_MG_GameRoom::f_AutoplayMove() {
+  std::vector<C_Touch*> toys;
+  for (C_GameRoomItem* toy : c_gameRoomItems) {
+    if (toy != nullptr && toy->IsColliderOn()) toys.push_back(toy);
+  }
+  if (C_Touch* toy = C_Autoplay::f_Pick(toys)) return S_AutoplayMove::Tap(toy);
+  return std::nullopt;
 }
 
 }  // namespace game

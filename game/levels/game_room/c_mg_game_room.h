@@ -25,6 +25,7 @@ class C_MG_GameRoom : public C_Level {
   void f_InitItems();
   void f_WorkItems(int _idItems);
   void f_WaitItems();
+  [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] const std::vector<C_GameRoomItem*>& Items() const { return c_gameRoomItems; }
   [[nodiscard]] bool IsHintLoopRunning() const;

@@ -1,10 +1,15 @@
 #include "game/levels/start/c_mg_start.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/resources/field_reader.h"
+#include "game/core/c_autoplay.h"
+#include "game/core/c_button.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_ui.h"
 #include "game/levels/start/c_bus.h"
+#include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
@@ -67,6 +72,24 @@ void C_MG_Start::f_Diactiv() {
   // The start buttons belong to the start screen only.
   for (int id = 0; id <= 4; ++id) C_UI::mc_this->f_HideButton(id);
   C_Level::f_Diactiv();
+}
+
+std::optional<S_AutoplayMove> C_MG_Start::f_AutoplayMove() {
+  if (const C_UI* ui = C_UI::mc_this) {
+    if (C_Button* play = ui->Button(4); play != nullptr && play->IsShown()) {
+      return S_AutoplayMove::Tap(play);
+    }
+  }
+  std::vector<C_Touch*> children;
+  if (const C_PlayerController* controller = C_PlayerController::mc_this) {
+    for (int slot = 0; slot < 3; ++slot) {
+      C_Player* child = controller->PlayerInSlot(slot);
+      if (child != nullptr && child->IsVisible() && child->IsColliderOn())
+        children.push_back(child);
+    }
+  }
+  if (C_Touch* child = C_Autoplay::f_Pick(children)) return S_AutoplayMove::Tap(child);
+  return std::nullopt;
 }
 
 }  // namespace game

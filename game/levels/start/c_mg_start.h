@@ -24,6 +24,7 @@ class C_MG_Start : public C_Level {
 
   void f_OpenDoor(bool _activ);
   void f_ActivGame();
+  [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] C_Bus* Bus() const { return c_bus; }
   [[nodiscard]] bool IsDoorOpen() const;
