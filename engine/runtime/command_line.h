@@ -24,6 +24,7 @@ struct RuntimeOptions {
   std::string configFile;
   std::string resourcesDir;  // empty: found beside the program (ResourceLocator)
   bool autoplay = false;
+  int level = 0;  // the game level the program opens at (a developer's option)
   bool help = false;
   bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/field_reader.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/c_fader.h"
 #include "game/core/c_help.h"
 #include "game/core/c_level.h"
@@ -70,11 +71,29 @@ void C_GameMananger::OnVemuCreate() {
   c_help->f_Init();
   c_touchController->f_Init();
 
-  m_idWorkLevel = 0;
-  c_usedLevel = c_levels[0];
+  m_idWorkLevel = f_FirstLevel();
+  c_usedLevel = c_levels[static_cast<std::size_t>(m_idWorkLevel)];
   c_usedLevel->f_StartGame();
-  c_saundController->f_BG(0);
+  c_saundController->f_BG(m_idWorkLevel);
+  // The start screen brings its children by bus; any other level has them in place at once.
+  if (m_idWorkLevel > 0) {
+    c_playerController->f_ActivPlayer(m_idWorkLevel);
+    m_game = true;
+  }
   c_usedLevel->StartRoutine(c_usedLevel->IEActiv(), "IEActiv");
+}
+
+int C_GameMananger::f_FirstLevel() const {
+  int level = ms_firstLevel;
+  if (level < 0) {
+    const engine::Runtime* runtime = engine::Runtime::Current();
+    level = runtime != nullptr ? runtime->Options().level : 0;
+  }
+  if (level < 0 || level >= LevelCount()) {
+    engine::Log::Warning("game", "C_GameMananger: no level %d; opening at the start screen", level);
+    return 0;
+  }
+  return level;
 }
 
 bool C_GameMananger::f_CanChange() const {

@@ -53,10 +53,13 @@ class C_GameMananger : public engine::Component {
   bool m_game = false;
 
   static inline C_GameMananger* mc_this = nullptr;
+  // The level the game opens at, in place of the program's --level (tests); -1 follows --level.
+  static inline int ms_firstLevel = -1;
 
  private:
   engine::Routine IEChangeLevel(bool _return);
   [[nodiscard]] bool f_CanChange() const;
+  [[nodiscard]] int f_FirstLevel() const;
 
   bool m_isChanging = false;
   bool m_vemuCreated = false;

@@ -57,6 +57,7 @@ class GameFixture : public ::testing::Test {
     world = std::make_unique<engine::World>();
   }
   void TearDown() override {
+    game::C_GameMananger::ms_firstLevel = -1;
     world.reset();
     input.reset();
     engine::Log::SetSink(nullptr);
@@ -66,6 +67,11 @@ class GameFixture : public ::testing::Test {
   void StartGame() {
     ASSERT_TRUE(engine::SceneLoader::LoadScene(1));
     Frames(1);
+  }
+  // Loads the game scene opened at one level, as the program's --level does.
+  void StartGameAt(int _level) {
+    game::C_GameMananger::ms_firstLevel = _level;
+    StartGame();
   }
   void Frames(int _n) {
     for (int i = 0; i < _n; ++i) Frame();
@@ -99,6 +105,19 @@ class GameFixture : public ::testing::Test {
     Down(px);
     Frames(2);
     Up(px);
+    Frames(1);
+  }
+  // A drag as a finger makes it: down on the item, ten steps to the world point, up there.
+  void Drag(game::C_Touch& _item, engine::Vec3 _to) {
+    const engine::Vec2 from = ScreenOf(CenterOf(_item));
+    const engine::Vec2 to = ScreenOf(_to);
+    Down(from);
+    Frames(1);
+    for (int step = 1; step <= 10; ++step) {
+      engine::Input::Current().FeedMove(0, from + (to - from) * (static_cast<float>(step) / 10.0f));
+      Frames(1);
+    }
+    Up(to);
     Frames(1);
   }
   [[nodiscard]] static game::C_GameMananger& Manager() { return *game::C_GameMananger::mc_this; }

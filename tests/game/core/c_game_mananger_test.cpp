@@ -86,6 +86,24 @@ TEST_F(GameFlow, StartLevelAndGameRoomPlayToTheGardenThroughTouches) {
   EXPECT_FALSE(game::C_Progressbar::mc_this->IsUp());
 }
 
+TEST_F(GameFlow, OpensAtTheLevelAskedForAndPlaysOnFromThere) {
+  StartGameAt(1);
+  ASSERT_TRUE(Until([&] { return Gate(); }, 3));
+  EXPECT_TRUE(Running(1));
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_TRUE(C_PlayerController::mc_this->PlayerInSlot(slot)->IsVisible()) << slot;
+  }
+  int taps = 0;
+  PlayGameRoom(&taps);
+  ASSERT_TRUE(Until([&] { return Running(2); }, 12));
+}
+
+TEST_F(GameFlow, ALevelThatDoesNotExistOpensTheStartScreen) {
+  StartGameAt(99);
+  EXPECT_EQ(Manager().m_idWorkLevel, 0);
+  EXPECT_FALSE(Manager().m_game);
+}
+
 TEST_F(GameFlow, TheGameWaitsForTheSdkEntryAndForTheInterstitial) {
   seam.holdVemu = true;
   StartGame();
