@@ -1,16 +1,22 @@
 // The kindergarten program: parses the command line, registers the scene types of the program
-// above the engine, and hands over to the runtime.
+// above the engine and the desktop plug-in, installs the SDK's entry (scene 0, the preloader,
+// starts the SDK), and hands the runtime the platform it runs on.
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/demo/demo_components.h"
+#include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/game_components.h"
+#include "plugin/plugin.h"
+#include "sdk/base/sdk_slots.h"
+#include "sdk/core/sdk_components.h"
 
 #ifndef KG_VERSION
 #define KG_VERSION "unknown"
@@ -47,13 +53,18 @@ int main(int argc, char** argv) {
   }
   engine::Resources::SetRoot(*resources);
 
-  app::RegisterDemoComponents();
+  game::RegisterGameComponents();
+  plugin::RegisterPluginClasses();
+  Vemu::RegisterSdkComponents();
 
-  engine::Runtime runtime(*parsed.options);
+  engine::Runtime runtime(*parsed.options, std::make_unique<engine::sdl::SdlPlatform>());
   std::string error;
   if (!runtime.Init(error)) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  return runtime.Run();
+  const int status = runtime.Run();
+  // The SDK's process-wide objects go while the world they run in still stands.
+  Vemu::SdkSlots::ResetAll();
+  return status;
 }

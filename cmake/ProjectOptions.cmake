@@ -11,6 +11,11 @@ if(KG_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(kg_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KG_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz executables add the fuzzer's own main.
+  target_compile_options(kg_options INTERFACE -fsanitize=fuzzer-no-link
+    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
+endif()
 target_include_directories(kg_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # One static library per folder: every .cpp below DIR, public headers included by their path from

@@ -7,7 +7,7 @@ namespace engine {
 bool JavaArgsMatch(const std::vector<JavaType>& params, const JavaArgs& args) {
   if (params.size() != args.size()) return false;
   for (std::size_t i = 0; i < params.size(); ++i) {
-    if (TypeOf(args[i]) != params[i]) return false;
+    if (!IsPassableAs(TypeOf(args[i]), params[i])) return false;
   }
   return true;
 }
@@ -38,7 +38,9 @@ JavaResult JavaMethods::Invoke(std::string_view name, JavaType result, const Jav
     if (e.name != name || e.result != result || !JavaArgsMatch(e.params, args)) continue;
     try {
       JavaValue value = e.body(args);
-      if (TypeOf(value) != result) return {JavaError::Exception, {}, "the result has another kind"};
+      if (!IsPassableAs(TypeOf(value), result)) {
+        return {JavaError::Exception, {}, "the result has another kind"};
+      }
       return {JavaError::None, std::move(value), {}};
     } catch (const std::exception& ex) {
       return {JavaError::Exception, {}, ex.what()};

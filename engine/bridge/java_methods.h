@@ -16,7 +16,8 @@ namespace engine {
 class JavaMethods {
  public:
   // Returns the result (std::monostate for void). Arguments arrive already checked against the
-  // declared parameter kinds, so JavaArg<T> of a declared index never comes back empty.
+  // declared parameter kinds, so JavaArg<T> of a declared index comes back empty only for a null
+  // passed as a reference (JavaNull).
   using Body = std::function<JavaValue(const JavaArgs& args)>;
 
   // Adds an overload; one with the same name, parameters and result replaces the old one.
@@ -39,7 +40,7 @@ class JavaMethods {
   std::vector<Entry> m_entries;
 };
 
-// Whether the kinds of `args` are exactly `params`.
+// Whether `args` fit `params` one by one: the same kinds, or null for a reference kind.
 [[nodiscard]] bool JavaArgsMatch(const std::vector<JavaType>& params, const JavaArgs& args);
 
 }  // namespace engine

@@ -16,9 +16,17 @@ JavaType TypeOf(const JavaValue& value) {
       return JavaType::Activity;
     case 6:
       return JavaType::Proxy;
+    case 7:
+      return JavaType::Null;
     default:
       return JavaType::Void;
   }
+}
+
+bool IsPassableAs(JavaType arg, JavaType param) {
+  if (arg == param) return true;
+  return arg == JavaType::Null &&
+         (param == JavaType::String || param == JavaType::Activity || param == JavaType::Proxy);
 }
 
 const char* JavaTypeName(JavaType type) {
@@ -37,6 +45,8 @@ const char* JavaTypeName(JavaType type) {
       return "Activity";
     case JavaType::Proxy:
       return "Proxy";
+    case JavaType::Null:
+      return "null";
   }
   return "?";
 }

@@ -27,14 +27,24 @@ struct JavaProxyRef {
   bool operator==(const JavaProxyRef&) const = default;
 };
 
-enum class JavaType { Void, Bool, Int, Float, String, Activity, Proxy };
+// Java's null, as a String (or other reference) argument may be. A null matches any parameter of
+// a reference kind (String, Activity, Proxy); JavaArg<std::string> of it is empty, so callers that
+// read a missing text as "" do so with value_or("").
+struct JavaNull {
+  bool operator==(const JavaNull&) const = default;
+};
+
+enum class JavaType { Void, Bool, Int, Float, String, Activity, Proxy, Null };
 
 // Void (std::monostate) is the result of a method without one.
-using JavaValue =
-    std::variant<std::monostate, bool, int, float, std::string, JavaActivity, JavaProxyRef>;
+using JavaValue = std::variant<std::monostate, bool, int, float, std::string, JavaActivity,
+                               JavaProxyRef, JavaNull>;
 using JavaArgs = std::vector<JavaValue>;
 
 [[nodiscard]] JavaType TypeOf(const JavaValue& value);
+// Whether a value of kind `arg` may be passed for a parameter of kind `param`: the same kind, or
+// null for a reference kind.
+[[nodiscard]] bool IsPassableAs(JavaType arg, JavaType param);
 // The Java spelling of a kind: "boolean", "int", "float", "String", ...
 [[nodiscard]] const char* JavaTypeName(JavaType type);
 // "Load(String, int)": for log lines, which show the kinds of the arguments, never their values.

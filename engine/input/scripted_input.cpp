@@ -8,17 +8,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 
 namespace engine {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -67,7 +61,8 @@ const char* ParseLine(std::string_view line, ScriptedEvent& event) {
 
 }  // namespace
 
-std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name) {
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name,
+                                                  std::string* error) {
   ScriptedInput script;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -80,6 +75,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     ScriptedEvent event;
     event.line = lineNumber;
     if (const char* reason = ParseLine(line, event)) {
+      if (error != nullptr) {
+        *error = std::string(name) + ":" + std::to_string(lineNumber) + ": malformed line \"" +
+                 std::string(line) + "\": " + reason;
+        return std::nullopt;
+      }
       Log::Error("input", "%.*s:%d: malformed line \"%.*s\": %s", static_cast<int>(name.size()),
                  name.data(), lineNumber, static_cast<int>(line.size()), line.data(), reason);
       return std::nullopt;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,11 @@ struct ScriptedEvent {
 
 class ScriptedInput final : public InputSource {
  public:
-  // `name` only labels the log line of a malformed line.
+  // `name` labels the message of a malformed line: one log line, or, when `error` is given, that
+  // line handed to the caller instead of logged.
   [[nodiscard]] static std::optional<ScriptedInput> Parse(std::string_view text,
-                                                          std::string_view name = "input script");
+                                                          std::string_view name = "input script",
+                                                          std::string* error = nullptr);
   // Reads the whole file at once (start-up, never during a frame).
   [[nodiscard]] static std::optional<ScriptedInput> Load(const std::filesystem::path& file);
 

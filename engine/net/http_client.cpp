@@ -3,14 +3,16 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -39,6 +41,11 @@ long Milliseconds(double seconds) {
   return static_cast<long>(std::min(std::ceil(seconds * 1000.0), 1e9));
 }
 
+long StallSeconds(double seconds) {
+  if (!(seconds >= 1.0)) return 1;
+  return static_cast<long>(std::min(std::ceil(seconds), 1e6));
+}
+
 bool IsHeaderSafe(const HttpHeader& h) {
   auto hasLineBreak = [](std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos ||
@@ -49,24 +56,9 @@ bool IsHeaderSafe(const HttpHeader& h) {
          !hasLineBreak(h.name) && !hasLineBreak(h.value);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() &&
-         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
-
-HttpResult Classify(CURLcode code, bool overCap) {
+HttpResult Classify(CURLcode code, bool overCap, bool badFraming) {
   if (overCap) return HttpResult::TooLarge;
+  if (badFraming) return HttpResult::NetworkError;
   switch (code) {
     case CURLE_FILESIZE_EXCEEDED:
       return HttpResult::TooLarge;
@@ -90,10 +82,10 @@ HttpResult Classify(CURLcode code, bool overCap) {
     case CURLE_SSL_ENGINE_INITFAILED:
     case CURLE_USE_SSL_FAILED:
       return HttpResult::TlsFailed;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT:
-      return HttpResult::InvalidRequest;
     default:
+      // Every request was checked before it was sent, so an unsupported protocol or a malformed
+      // address here comes from the answer (a garbage status line, a bad redirect): the server's
+      // fault, not a refused request.
       return HttpResult::NetworkError;
   }
 }
@@ -106,7 +98,9 @@ struct Active {
   curl_slist* headers = nullptr;
   std::size_t maxBody = 0;
   std::size_t headerBytes = 0;
+  std::optional<std::string> contentLength;  // of the answer being read
   bool overCap = false;
+  bool badFraming = false;
 
   Active() = default;
   Active(const Active&) = delete;
@@ -192,7 +186,12 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
   set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                        Milliseconds(m_settings.connectTimeoutSeconds)));
-  set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_settings.totalTimeoutSeconds)));
+  set(curl_easy_setopt(
+      easy, CURLOPT_TIMEOUT_MS,
+      Milliseconds(request.totalTimeoutSeconds.value_or(m_settings.totalTimeoutSeconds))));
+  // Below one byte a second for the stall time-out: the line has stopped.
+  set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
+  set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, StallSeconds(m_settings.stallTimeoutSeconds)));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
   set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
@@ -286,14 +285,25 @@ std::size_t HttpClient::OnHeader(char* data, std::size_t size, std::size_t count
     // A new answer begins (after a redirect or a 100 Continue): keep only the final one's.
     headers.clear();
     self->headerBytes = 0;
+    self->contentLength.reset();
     return n;
   }
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return n;  // the blank line, or a folded line
   self->headerBytes += n;
+  const std::string_view name = Trim(line.substr(0, colon));
+  const std::string_view value = Trim(line.substr(colon + 1));
+  if (EqualsIgnoreCase(name, "Content-Length")) {
+    // Two different lengths leave the body's end to guesswork (request smuggling's door): the
+    // answer is refused.
+    if (self->contentLength && *self->contentLength != value) {
+      self->badFraming = true;
+      return 0;  // any count other than n aborts the transfer
+    }
+    self->contentLength = std::string(value);
+  }
   if (headers.size() < kMaxResponseHeaders && self->headerBytes <= kMaxResponseHeaderBytes) {
-    headers.push_back(HttpHeader{std::string(Trim(line.substr(0, colon))),
-                                 std::string(Trim(line.substr(colon + 1)))});
+    headers.push_back(HttpHeader{std::string(name), std::string(value)});
   }
   return n;
 }
@@ -301,6 +311,7 @@ std::size_t HttpClient::OnHeader(char* data, std::size_t size, std::size_t count
 std::shared_ptr<HttpImageRequest> HttpClient::GetImage(std::string url, HttpImageLimits limits) {
   HttpRequest request = HttpRequest::Get(std::move(url));
   request.maxBodyBytes = limits.maxBytes;
+  request.totalTimeoutSeconds = limits.totalTimeoutSeconds;
   auto image = std::make_shared<HttpImageRequest>(Send(std::move(request)), limits);
   m_impl->images.push_back(image);
   return image;
@@ -342,10 +353,11 @@ void HttpClient::Poll() {
     } else if (code == CURLE_OK) {
       a.transfer->Finish(HttpResult::NetworkError, 0, "no HTTP status");
     } else {
-      const HttpResult result = Classify(code, a.overCap);
-      a.transfer->Finish(
-          result, static_cast<int>(status),
-          result == HttpResult::TooLarge ? "body over the cap" : curl_easy_strerror(code));
+      const HttpResult result = Classify(code, a.overCap, a.badFraming);
+      const char* why = result == HttpResult::TooLarge ? "body over the cap"
+                        : a.badFraming                 ? "conflicting Content-Length headers"
+                                                       : curl_easy_strerror(code);
+      a.transfer->Finish(result, static_cast<int>(status), why);
     }
     impl.Remove(static_cast<std::size_t>(it - impl.active.begin()));
   }

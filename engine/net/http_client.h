@@ -1,14 +1,15 @@
 #pragma once
 // The engine's HTTP client, on libcurl's multi interface, for the main thread: Send starts a
-// request and returns at once; the network work advances only inside Poll, which never waits. The
-// runtime calls Poll once per frame, from an early frame hook:
+// request and returns at once; the network work advances only inside Poll, which never waits. Its
+// owner calls Poll once per frame, from an early frame hook (the SDK's request layer does):
 //
 //   world.AddFrameHook(FramePhase::Early, [&client] { client.Poll(); });
 //
 // and a routine waits for its answer with `co_await transfer->WaitDone();`. Tests may instead
 // call Poll in a loop.
 //
-// Every request has a connection time-out, a whole-request time-out and a body cap (HttpSettings);
+// Every request has a connection time-out, a whole-request time-out (a request may set its own), a
+// stall time-out and a body cap (HttpSettings);
 // TLS certificates and host names are always verified; redirects are followed for GET only, and
 // from https only to https. Bodies are handed over exactly as the server sent them (a gzip answer
 // stays gzip; see Gzip). The log shows each request's method, host, command path and outcome, and
@@ -32,6 +33,9 @@ struct HttpSettings {
   // Both must be positive; they are measured on the wall clock, checked at each Poll.
   double connectTimeoutSeconds = 10.0;
   double totalTimeoutSeconds = 30.0;
+  // A transfer during which no byte moves for this long fails as TimedOut, whatever its
+  // whole-request time-out; whole seconds, at least 1.
+  double stallTimeoutSeconds = 15.0;
   std::size_t maxBodyBytes = 32u * 1024u * 1024u;
   // Redirects followed by a GET before it fails; a POST never follows one (its 3xx is the answer).
   int maxRedirects = 3;

@@ -18,6 +18,8 @@ namespace engine {
 struct HttpImageLimits {
   std::size_t maxBytes = 8u * 1024u * 1024u;
   int maxSide = 4096;
+  // The download's own whole-request time-out; the client's when unset.
+  std::optional<double> totalTimeoutSeconds{};
 };
 
 // Decodes encoded picture bytes (PNG, JPEG, ...) into RGBA8. Returns empty for bytes it cannot

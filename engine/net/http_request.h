@@ -34,6 +34,9 @@ struct HttpRequest {
   std::vector<HttpFormField> form;
   // Overrides the client's body cap for this request (image downloads use a smaller one).
   std::optional<std::size_t> maxBodyBytes;
+  // Overrides the client's whole-request time-out for this request (large downloads use a longer
+  // one); the stall time-out applies to every request whatever this says.
+  std::optional<double> totalTimeoutSeconds;
 
   [[nodiscard]] static HttpRequest Get(std::string url) {
     HttpRequest r;

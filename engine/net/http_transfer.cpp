@@ -1,21 +1,9 @@
 #include "engine/net/http_transfer.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace engine {
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 const char* ToString(HttpResult result) {
   switch (result) {

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/input/input_capture.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 
@@ -32,10 +33,13 @@ void PointerPressSystem::Uninstall() {
 GameObject* PointerPressSystem::Run() {
   if (!m_input.PointerDown() || !m_screenToWorld) return nullptr;
   const Vec3 origin = m_screenToWorld(m_input.PointerDownPosition());
+  // Under a full-screen capture only the overlay hears the press.
+  const std::uint32_t mask = m_layerMask & InputCapture::PressLayerMask();
+  if (mask == 0) return nullptr;
   GameObject* target = nullptr;
-  if (const auto hit = Physics::Raycast(origin, {0.0f, 0.0f, 1.0f}, m_maxDistance, m_layerMask)) {
+  if (const auto hit = Physics::Raycast(origin, {0.0f, 0.0f, 1.0f}, m_maxDistance, mask)) {
     target = hit->object;
-  } else if (BoxCollider2D* box = Physics2D::OverlapPoint(origin.XY(), m_layerMask)) {
+  } else if (BoxCollider2D* box = Physics2D::OverlapPoint(origin.XY(), mask)) {
     target = &box->Object();
   }
   if (target == nullptr) return nullptr;

@@ -4,6 +4,7 @@
 // main camera), a ray is cast from there along +z against the 3D colliders, and only when that
 // hits nothing are the 2D colliders at the point asked (Physics2D order). Every enabled component
 // of the one object found gets OnPointerDown, in component order; objects behind it get nothing.
+// While the pointer is captured (InputCapture) only the overlay layer's colliders are asked.
 //
 // The system reads the Input it was built with, so that Input's frame must have begun before the
 // system runs: the platform loop calls Input::BeginFrame before World::BeginFrame, whose early

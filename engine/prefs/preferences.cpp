@@ -1,9 +1,12 @@
 #include "engine/prefs/preferences.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -46,6 +49,9 @@ struct Store {
   std::optional<std::filesystem::path> overrideDirectory;
   bool loaded = false;
   PrefValues values;
+  int lockFd = -1;
+  bool readOnly = false;
+  std::function<void(const PrefValues&)> saveObserver;
   // Declared last: destroyed first, writing what waits while the rest is still alive.
   PrefsWriter writer;
 
@@ -60,11 +66,41 @@ struct Store {
       if (directory.empty()) {
         Log::Error("prefs", "no home folder; preferences are kept for this run only");
       } else {
+        TakeLock(directory);
         values = PrefsFile::Read(directory);
       }
     }
     return values;
   }
+
+  // The first process on a folder writes it; a second one (another window of the game) reads
+  // the values as they were and saves nothing, so neither loses the other's file.
+  void TakeLock(const std::filesystem::path& directory) {
+    if (!PrefsFile::MakeFolder(directory)) return;
+    const std::filesystem::path file = directory / PrefsFile::kLockName;
+    lockFd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lockFd < 0) {
+      Log::Warning("prefs", "cannot open %s; saving without a lock", file.c_str());
+      return;
+    }
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+      readOnly = true;
+      Log::Warning("prefs",
+                   "another instance uses %s: this one reads the stored values and saves none",
+                   directory.c_str());
+    }
+  }
+
+  void ReleaseLock() {
+    if (lockFd >= 0) ::close(lockFd);  // closing drops the lock
+    lockFd = -1;
+    readOnly = false;
+  }
+
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store() { ReleaseLock(); }
 };
 
 Store& TheStore() {
@@ -86,6 +122,7 @@ void Preferences::SetDataDirectory(const std::filesystem::path& directory) {
   }
   store.loaded = false;
   store.values.clear();
+  store.ReleaseLock();
 }
 
 std::filesystem::path Preferences::DataDirectory() {
@@ -149,12 +186,29 @@ void Preferences::Save() {
   Store& store = TheStore();
   std::filesystem::path directory;
   PrefValues snapshot;
+  std::function<void(const PrefValues&)> observer;
   {
     const std::lock_guard lock(store.mutex);
     snapshot = store.Values();
     directory = store.Directory();
+    if (store.readOnly) return;
+    observer = store.saveObserver;
   }
+  if (observer) observer(snapshot);
   store.writer.Submit(std::move(directory), std::move(snapshot));
+}
+
+bool Preferences::IsReadOnly() {
+  Store& store = TheStore();
+  const std::lock_guard lock(store.mutex);
+  (void)store.Values();
+  return store.readOnly;
+}
+
+void Preferences::SetSaveObserver(std::function<void(const PrefValues&)> observer) {
+  Store& store = TheStore();
+  const std::lock_guard lock(store.mutex);
+  store.saveObserver = std::move(observer);
 }
 
 bool Preferences::Flush() {

@@ -6,10 +6,18 @@
 // Nothing here waits on the disk except Flush.
 //
 // Keys are any UTF-8 strings. An int and a string under the same key replace each other.
+//
+// Two processes on one data folder (two windows of the game): the first to load takes an advisory
+// lock on the folder (prefs.lock) and is the only one that writes; a later one reads the values
+// as stored, keeps its own changes in memory for the run, saves nothing and says so in one log
+// line. The lock goes with the process, so a killed one never leaves the folder locked.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/prefs_file.h"
 
 namespace engine {
 
@@ -32,6 +40,11 @@ class Preferences {
   static void Save();
   // Waits until everything queued is on disk (at exit and in tests). False if a write failed.
   static bool Flush();
+
+  // True when another process holds the data folder, so that nothing is saved.
+  [[nodiscard]] static bool IsReadOnly();
+  // For tests: called on the caller's thread with every snapshot handed to the writer.
+  static void SetSaveObserver(std::function<void(const PrefValues&)> observer);
 };
 
 }  // namespace engine

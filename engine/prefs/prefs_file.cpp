@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -95,7 +96,19 @@ std::optional<int> AsInt(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+// A name of its own for every write: two processes on one folder never write into each other's
+// half-written file.
+Path UniqueTempPath(const Path& directory) {
+  static std::atomic<unsigned> counter{0};
+  return directory / (std::string(PrefsFile::kTempName) + "." + std::to_string(::getpid()) + "." +
+                      std::to_string(counter.fetch_add(1)));
+}
+
 }  // namespace
+
+bool PrefsFile::MakeFolder(const Path& directory) {
+  return MakeDirectories(directory);
+}
 
 std::string PrefsFile::Serialize(const PrefValues& values) {
   nlohmann::json root = nlohmann::json::object();
@@ -163,9 +176,11 @@ bool PrefsFile::Write(const Path& directory, const PrefValues& values) {
   }
   if (!MakeDirectories(directory)) return false;
   const std::string text = Serialize(values);
-  const Path temp = directory / kTempName;
+  const Path temp = UniqueTempPath(directory);
   const Path file = directory / kFileName;
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  // O_EXCL with O_NOFOLLOW: a file or symbolic link planted under the name is refused, never
+  // followed or truncated.
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.Get() < 0) {
     Log::Error("prefs", "cannot create %s: %s", temp.c_str(), std::strerror(errno));
     return false;

@@ -2,8 +2,10 @@
 // The stored preferences on disk: one JSON object in <data directory>/prefs.json, each key's value
 // a JSON integer or string. Writes replace the file atomically (a flushed temporary renamed over
 // it, then the folder flushed), so after a crash or power loss it holds either the old or the new
-// contents. A file that cannot be read or parsed is moved aside to prefs.json.corrupt, where it
-// stays for whoever wants to look at it, and counts as empty.
+// contents. Each write has a temporary of its own (prefs.json.tmp.<process>.<n>, created
+// exclusively, never through a symbolic link), so two writers never share a half-written file. A
+// file that cannot be read or parsed is moved aside to prefs.json.corrupt, where it stays for
+// whoever wants to look at it, and counts as empty.
 //
 // These functions wait on the disk: Preferences calls Write on its writer thread, Read only when
 // the values are first needed.
@@ -25,6 +27,8 @@ class PrefsFile {
   static constexpr std::string_view kFileName = "prefs.json";
   static constexpr std::string_view kTempName = "prefs.json.tmp";
   static constexpr std::string_view kCorruptName = "prefs.json.corrupt";
+  // Held with an advisory lock by the one process that writes the folder (see Preferences).
+  static constexpr std::string_view kLockName = "prefs.lock";
 
   // The stored values; empty when there is no file yet, and empty (logged, file moved aside) when
   // it cannot be read or is not a JSON object. Values of other kinds are skipped (logged).
@@ -32,6 +36,9 @@ class PrefsFile {
   // Creates the folder (0700) when missing. False, with one log line, when anything fails; the
   // old file is then untouched.
   [[nodiscard]] static bool Write(const std::filesystem::path& directory, const PrefValues& values);
+
+  // Creates the folder and its missing parents, each 0700. False, with one log line, on failure.
+  [[nodiscard]] static bool MakeFolder(const std::filesystem::path& directory);
 
   [[nodiscard]] static std::string Serialize(const PrefValues& values);
   // nullopt when the text is not a JSON object.

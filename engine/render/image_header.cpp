@@ -1,5 +1,6 @@
 #include "engine/render/image_header.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -74,10 +75,50 @@ std::optional<ImageSize> Webp(std::string_view b) {
   return std::nullopt;
 }
 
+// Skips a chain of GIF data sub-blocks (a length byte, then that many bytes, until a 0 length);
+// the position after it, or npos when the data ends first.
+std::size_t SkipSubBlocks(std::string_view b, std::size_t i) {
+  while (i < b.size()) {
+    const std::uint32_t length = Byte(b, i);
+    ++i;
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+// The decoder allocates every frame at its own size (and the logical screen), so the largest of
+// them is the picture's size: a tiny logical screen cannot hide a huge frame.
+std::optional<ImageSize> Gif(std::string_view b) {
+  std::int64_t width = Le16(b, 6);
+  std::int64_t height = Le16(b, 8);
+  if (b.size() < 13) return Size(width, height);  // no frame follows: nothing more to allocate
+  std::size_t i = 13;
+  if ((Byte(b, 10) & 0x80) != 0) i += 3u << ((Byte(b, 10) & 0x07) + 1);
+  while (i < b.size()) {
+    const std::uint32_t block = Byte(b, i);
+    if (block == 0x3B) break;  // trailer
+    if (block == 0x21) {       // extension: label, then sub-blocks
+      i = i + 2 <= b.size() ? SkipSubBlocks(b, i + 2) : std::string_view::npos;
+    } else if (block == 0x2C) {  // image descriptor
+      if (i + 10 > b.size()) break;
+      width = std::max<std::int64_t>(width, std::int64_t{Le16(b, i + 1)} + Le16(b, i + 5));
+      height = std::max<std::int64_t>(height, std::int64_t{Le16(b, i + 3)} + Le16(b, i + 7));
+      const std::uint32_t flags = Byte(b, i + 9);
+      i += 10;
+      if ((flags & 0x80) != 0) i += 3u << ((flags & 0x07) + 1);
+      i = i + 1 <= b.size() ? SkipSubBlocks(b, i + 1) : std::string_view::npos;  // LZW code size
+    } else {
+      return std::nullopt;  // not a GIF block: a decoder would stop or guess
+    }
+    if (i == std::string_view::npos) break;
+  }
+  return Size(width, height);
+}
+
 // The whole-pixel value of attribute `name` in an element's attribute text.
 std::optional<std::int64_t> PixelAttribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos;
-       at = tag.find(name, at + 1)) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     // A whole attribute name: after white space, followed by '='.
     const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
                                    tag[at - 1] == '\t' || tag[at - 1] == '\r');
@@ -123,7 +164,7 @@ std::optional<ImageSize> ImageHeader::Peek(std::string_view b) {
     return Jpeg(b);
   }
   if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) {
-    return Size(Le16(b, 6), Le16(b, 8));
+    return Gif(b);
   }
   if (b.size() >= 26 && b.substr(0, 2) == "BM") {
     const std::int64_t w = static_cast<std::int32_t>(Le32(b, 18));

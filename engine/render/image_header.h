@@ -2,7 +2,8 @@
 // The pixel size an encoded picture declares, read from its header without decoding it, so that
 // a downloaded file can be refused before a decoder allocates what its header claims (a few
 // hundred bytes can announce a picture of gigabytes). Knows PNG, JPEG, GIF, BMP and WebP; an
-// unknown or truncated header gives an empty result.
+// unknown or truncated header gives an empty result. The size is the largest the decoder will
+// allocate: for a GIF, the logical screen or any frame's extent, whichever is larger.
 
 #include <optional>
 #include <string_view>

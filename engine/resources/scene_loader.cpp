@@ -15,6 +15,15 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
+// The root of a template document: its "object" member when it has one, else the document.
+const nlohmann::json& TemplateRoot(const nlohmann::json& doc) {
+  if (doc.is_object()) {
+    const auto it = doc.find("object");
+    if (it != doc.end()) return *it;
+  }
+  return doc;
+}
+
 std::optional<nlohmann::json> ReadJson(std::string_view path) {
   const auto text = Resources::ReadText(path, {".json"});
   if (!text) return std::nullopt;
@@ -31,6 +40,16 @@ class Builder {
   explicit Builder(std::string context) : m_context(std::move(context)) {}
 
   GameObject* Build(const nlohmann::json& desc, Transform* parent, int depth) {
+    // Each level of children costs stack; a hostile file nesting thousands deep would overflow
+    // it, so the whole branch past the limit is refused (one line per build).
+    if (m_nesting >= SceneLoader::kMaxNesting) {
+      if (!m_nestingReported) {
+        Log::Error("scene", "%s: objects nest deeper than %d; the deeper ones are left out",
+                   m_context.c_str(), SceneLoader::kMaxNesting);
+        m_nestingReported = true;
+      }
+      return nullptr;
+    }
     if (!desc.is_object()) {
       Log::Error("scene", "%s: an object must be a JSON object", m_context.c_str());
       return nullptr;
@@ -43,6 +62,9 @@ class Builder {
       if (object == nullptr) return nullptr;
     } else {
       object = &World::Current().CreateObject(fields.String("name", "Object"), parent);
+      // An object is in its parent's layer unless it names its own (a layer applies to
+      // everything below the object that sets it).
+      if (parent != nullptr) object->SetLayer(parent->Object().Layer());
     }
     Apply(*object, desc, depth);
     return object;
@@ -59,18 +81,19 @@ class Builder {
     }
     const auto doc = ReadJson(path);
     if (!doc) return nullptr;
-    const nlohmann::json& root = doc->contains("object") ? (*doc)["object"] : *doc;
-    // A template's references are relative to its own root.
+    // A template's references are relative to its own root; its nesting adds to this one's.
     Builder inner(path);
-    GameObject* object = inner.Build(root, parent, depth + 1);
+    inner.m_nesting = m_nesting;
+    GameObject* object = inner.Build(TemplateRoot(*doc), parent, depth + 1);
+    m_nestingReported = m_nestingReported || inner.m_nestingReported;
     if (object != nullptr) inner.Resolve(object);
     return object;
   }
 
   void Apply(GameObject& object, const nlohmann::json& desc, int depth) {
     const FieldReader f(desc, &m_resolver, m_context + "/" + object.Name());
-    if (f.Has("name")) object.SetName(f.String("name"));
-    if (f.Has("tag")) object.SetTag(f.String("tag"));
+    if (f.Has("name")) object.SetName(f.String("name", object.Name()));
+    if (f.Has("tag")) object.SetTag(f.String("tag", object.Tag()));
     if (f.Has("layer")) object.SetLayer(f.Int("layer", 0), true);
     Transform& t = object.GetTransform();
     t.SetLocalPosition(f.Vector3("position", t.LocalPosition()));
@@ -87,19 +110,21 @@ class Builder {
     }
     const auto& children = f.Raw("children");
     if (children.is_array()) {
+      ++m_nesting;
       for (const auto& child : children) Build(child, &t, depth);
+      --m_nesting;
     }
     // Last, so that the object's own children are built even when it starts inactive.
     if (f.Has("active")) object.SetActive(f.Bool("active", true));
   }
 
   void AddComponent(GameObject& object, const nlohmann::json& desc) {
-    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
+    if (!desc.is_object() || !desc.contains("type") || !desc.find("type")->is_string()) {
       Log::Error("scene", "%s/%s: a component needs a \"type\"", m_context.c_str(),
                  object.Name().c_str());
       return;
     }
-    const std::string type = desc["type"].get<std::string>();
+    const std::string type = desc.find("type")->get<std::string>();
     std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(type);
     if (!component) {
       Log::Error("scene", "%s/%s: unknown component type '%s'", m_context.c_str(),
@@ -115,13 +140,17 @@ class Builder {
 
   std::string m_context;
   ReferenceResolver m_resolver;
+  int m_nesting = 0;  // levels of children above the object being built
+  bool m_nestingReported = false;
 };
 
 std::vector<std::string> SceneList() {
   std::vector<std::string> scenes;
   const auto doc = ReadJson("scenes");
-  if (!doc || !doc->contains("scenes") || !(*doc)["scenes"].is_array()) return scenes;
-  for (const auto& s : (*doc)["scenes"]) {
+  if (!doc || !doc->is_object()) return scenes;
+  const auto list = doc->find("scenes");
+  if (list == doc->end() || !list->is_array()) return scenes;
+  for (const auto& s : *list) {
     if (s.is_string()) scenes.push_back(s.get<std::string>());
   }
   return scenes;
@@ -143,12 +172,12 @@ GameObject* SceneLoader::Build(const nlohmann::json& object, Transform* parent,
 GameObject* SceneLoader::Instantiate(std::string_view path, Transform* parent) {
   const auto doc = ReadJson(path);
   if (!doc) return nullptr;
-  const nlohmann::json& root = doc->contains("object") ? (*doc)["object"] : *doc;
-  return Build(root, parent, path);
+  return Build(TemplateRoot(*doc), parent, path);
 }
 
 bool SceneLoader::BuildScene(const nlohmann::json& scene, std::string_view context) {
-  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+  const auto objects = scene.is_object() ? scene.find("objects") : scene.end();
+  if (!scene.is_object() || objects == scene.end() || !objects->is_array()) {
     Log::Error("scene", "%.*s: a scene needs an \"objects\" list", static_cast<int>(context.size()),
                context.data());
     return false;
@@ -156,7 +185,7 @@ bool SceneLoader::BuildScene(const nlohmann::json& scene, std::string_view conte
   World& world = World::Current();
   world.BeginConstruction();
   Builder builder{std::string(context)};
-  for (const auto& o : scene["objects"]) builder.Build(o, nullptr, 0);
+  for (const auto& o : *objects) builder.Build(o, nullptr, 0);
   // References inside a scene are absolute ("/Root/Child"); templates resolve their own.
   builder.Resolve(nullptr);
   world.EndConstruction();
@@ -173,11 +202,16 @@ bool SceneLoader::LoadScene(int index) {
     Log::Error("scene", "no scene with build index %d", index);
     return false;
   }
-  const auto doc = ReadJson(scenes[static_cast<std::size_t>(index)]);
+  const std::string& path = scenes[static_cast<std::size_t>(index)];
+  const auto doc = ReadJson(path);
   if (!doc) return false;
+  if (!doc->is_object()) {
+    Log::Error("scene", "%s: a scene must be a JSON object", path.c_str());
+    return false;
+  }
   World& world = World::Current();
-  world.NewScene((*doc).value("name", scenes[static_cast<std::size_t>(index)]), index);
-  return BuildScene(*doc, scenes[static_cast<std::size_t>(index)]);
+  world.NewScene(FieldReader(*doc, nullptr, path).String("name", path), index);
+  return BuildScene(*doc, path);
 }
 
 void SceneLoader::RequestLoadScene(int index) {

@@ -18,6 +18,10 @@ class Transform;
 
 class SceneLoader {
  public:
+  // Levels of "children" one build may nest (templates included); deeper objects are left out
+  // with one log line, so that no file can exhaust the stack.
+  static constexpr int kMaxNesting = 256;
+
   // Instantiates the template at `path` ("Vemu/vemuCenter" -> resources/Vemu/vemuCenter.json)
   // under `parent`; nullptr when the file is missing or malformed.
   static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);

@@ -10,7 +10,8 @@
 //   StartRoutine(IEBlink(), "IEBlink");
 //
 // A Routine is only the coroutine's owner until a component starts it; the RoutineRunner then
-// resumes it frame by frame. A function returning Routine must be started to run at all.
+// resumes it frame by frame. A function returning Routine must be started to run at all; the type
+// is [[nodiscard]], so a routine that is made and dropped without starting does not compile.
 
 #include <coroutine>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct RoutineHandle {
 
 enum class WaitKind { None, Frame, Seconds, Until, Routine };
 
-class Routine {
+class [[nodiscard]] Routine {
  public:
   struct promise_type {
     RoutineRunner* runner = nullptr;

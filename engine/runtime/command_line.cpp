@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
          "  --resources DIR        where the game's data is (default: found beside the program,\n"
          "                         or $KINDERGARTEN_RESOURCES)\n"
          "  --autoplay             the game's demo mode\n"
+         "  --level N              open the game at its level N instead of the start screen\n"
          "  --frame-times          print the frames' CPU times (p50, p99, worst) at exit\n"
          "  --version              the program's version\n"
          "  --help                 this text\n";
@@ -84,6 +85,11 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--size") {
       if (v == nullptr || !ParseSize(*v, o.width, o.height)) {
         return fail("--size needs WIDTHxHEIGHT, each 16 to 16384, for example 1280x720");
+      }
+      ++i;
+    } else if (a == "--level") {
+      if (v == nullptr || !ParseNumber(std::string_view(*v), o.level) || o.level < 0) {
+        return fail("--level needs a level number of at least 0");
       }
       ++i;
     } else if (a == "--seed") {

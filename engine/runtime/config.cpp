@@ -1,7 +1,6 @@
 #include "engine/runtime/config.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/runtime/bounded_file.h"
 
 namespace engine {
 namespace {
@@ -17,14 +16,12 @@ const nlohmann::json* Member(std::string_view key) {
 }  // namespace
 
 bool Config::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read config file " + file.string();
+  const std::optional<std::string> text = BoundedFile::Read(file, error);
+  if (!text) {
+    error = "config file: " + error;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "config file " + file.string() + " is not a JSON object";
     return false;

@@ -18,8 +18,9 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/pointer_press_system.h"
-#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -28,6 +29,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
 #include "engine/text/text_components.h"
@@ -54,7 +56,8 @@ struct Runtime::Subsystems {
   FileWriter writer;
 };
 
-Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform)
+    : m_options(std::move(options)), m_platform(std::move(platform)) {
   KG_ASSERT(g_current == nullptr, "one Runtime per process");
   g_current = this;
 }
@@ -84,10 +87,9 @@ void Runtime::Quit() {
 bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(m_options.dataDir, ec);
-    if (ec) {
-      error = "cannot use data folder " + m_options.dataDir + ": " + ec.message();
+    // 0700, as the preferences keep it: the folder holds the player's stored values.
+    if (!PrefsFile::MakeFolder(m_options.dataDir)) {
+      error = "cannot use data folder " + m_options.dataDir;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
@@ -104,15 +106,23 @@ bool Runtime::Init(std::string& error) {
 
   m_subsystems = std::make_unique<Subsystems>();
   if (!m_options.inputFile.empty()) {
-    m_subsystems->script = ScriptedInput::Load(m_options.inputFile);
+    const std::optional<std::string> text = BoundedFile::Read(m_options.inputFile, error);
+    if (!text) {
+      error = "input script: " + error;
+      return false;
+    }
+    m_subsystems->script = ScriptedInput::Parse(*text, m_options.inputFile, &error);
     if (!m_subsystems->script) {
-      error = "cannot use input script " + m_options.inputFile;
+      error = "input script " + error;
       return false;
     }
     m_subsystems->input.AddSource(*m_subsystems->script);
   }
 
-  m_platform = std::make_unique<sdl::SdlPlatform>();
+  if (!m_platform) {
+    error = "no platform to run on";
+    return false;
+  }
   PlatformOptions platformOptions;
   platformOptions.headless = m_options.headless;
   platformOptions.width = m_options.width;
@@ -185,6 +195,13 @@ void Runtime::Frame(float deltaTime) {
   }
   if (last && !m_options.screenshot.empty()) WriteScreenshot(m_options.screenshot);
   m_platform->Render().Present();
+  // The first frame of each scene index, once: how long start-up took to reach a scene.
+  const int scene = m_world->ActiveScene().Index();
+  if (scene != m_lastDrawnScene) {
+    m_lastDrawnScene = scene;
+    Log::Info("runtime", "scene %d first frame drawn %.1f ms after start", scene,
+              SecondsSinceProcessStart() * 1000.0);
+  }
   if (m_firstFrameSeconds == 0.0) {
     m_firstFrameSeconds = SecondsSinceProcessStart();
     Log::Info("runtime", "first frame drawn %.1f ms after start", m_firstFrameSeconds * 1000.0);
@@ -196,8 +213,12 @@ void Runtime::Frame(float deltaTime) {
 
 bool Runtime::WriteScreenshot(const std::string& path) {
   const Image image = m_platform->Render().ReadPixels();
-  if (!image.IsValid() || !m_platform->SavePng(image, path)) {
-    Log::Error("runtime", "cannot write screenshot %s", path.c_str());
+  if (!image.IsValid()) {
+    Log::Error("runtime", "cannot write screenshot %s: no pixels", path.c_str());
+    m_screenshotFailed = true;
+    return false;
+  }
+  if (!m_platform->SavePng(image, path)) {  // which logs the reason in one line
     m_screenshotFailed = true;
     return false;
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The program's main loop: opens the platform, registers the engine's component types, loads
-// scene 0, then steps frames until quit or --frames, drawing each one and writing the screenshots
-// asked for. One Runtime per process; the game and SDK reach it through Runtime::Current().
+// The program's main loop: opens the platform that the program chose, registers the engine's
+// component types, loads scene 0, then steps frames until quit or --frames, drawing each one and
+// writing the screenshots asked for. One Runtime per process; the game and SDK reach it through
+// Runtime::Current().
 //
 // A frame: platform events and scripted touches -> Input -> World::BeginFrame (press hooks) ->
 // World::Update (components, routines) -> network poll -> render -> World::EndFrame (destroys,
@@ -20,7 +21,9 @@ class World;
 
 class Runtime {
  public:
-  explicit Runtime(RuntimeOptions options);
+  // `platform` is the operating system layer to run on (SdlPlatform on the desktop); Init fails
+  // without one.
+  Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
@@ -51,6 +54,7 @@ class Runtime {
   std::unique_ptr<Subsystems> m_subsystems;
   double m_firstFrameSeconds = 0.0;
   FrameTimes m_frameTimes;
+  int m_lastDrawnScene = -1;
   bool m_quit = false;
   bool m_screenshotFailed = false;
   bool m_keepAwake = true;

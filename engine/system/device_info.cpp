@@ -9,20 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/strings.h"
+
 namespace engine {
 namespace {
 
 constexpr const char* kFallbackModel = "Linux PC";
-
-std::string_view Trim(std::string_view text) {
-  // Firmware strings end in newlines and device-tree ones in a NUL.
-  const auto isBlank = [](char c) {
-    return c == '\0' || std::isspace(static_cast<unsigned char>(c)) != 0;
-  };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);

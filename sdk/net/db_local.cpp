@@ -1,8 +1,10 @@
 #include "sdk/net/db_local.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/prefs/preferences.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/unix_clock.h"
 
 namespace Vemu {
@@ -15,28 +17,46 @@ void Flush() {
   Preferences::Save();
 }
 
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<dbLocal>& OwneddbLocal() {
+  static std::unique_ptr<dbLocal> owned;
+  return owned;
+}
+
 }  // namespace
 
 dbLocal* dbLocal::mi_this = nullptr;
 
 void dbLocal::Create() {
-  if (mi_this == nullptr) mi_this = new dbLocal();  // lives for the process (or until Destroy)
+  if (mi_this != nullptr) return;
+  OwneddbLocal().reset(new dbLocal());
+  mi_this = OwneddbLocal().get();
+  SdkSlots::Track(&mi_this, &dbLocal::Destroy);
 }
 
 void dbLocal::Destroy() {
-  delete mi_this;
+  SdkSlots::Forget(&mi_this);
+  OwneddbLocal().reset();
   mi_this = nullptr;
 }
 
 dbLocal::dbLocal() {
   if (Preferences::HasKey(mk_dbLocalVersion)) return;
+  // The defaults first and the marker last, handed to the writer in one snapshot: a kill at any
+  // moment leaves either no marker (and the defaults are written again) or the marker with
+  // everything it vouches for.
+  Preferences::SetInt(mk_sessionPeriod, 13);
+  Preferences::SetInt(mk_videoVolume, 21);
+  for (const auto& [type, rules] : {std::pair{EAdUnitType::_BANNER, kScenarioBanner},
+                                    std::pair{EAdUnitType::_INTERSTITIAL, kScenarioInterstitial},
+                                    std::pair{EAdUnitType::_REWARD, kScenarioReward}}) {
+    Preferences::SetString(ScenarioKey(type), rules);
+  }
+  Preferences::SetInt(mk_rewardCountPerDayMax, -1);
+  Preferences::SetInt(mk_rewardCountShowing24, 55);
+  Preferences::SetInt(mk_rewardNextShowAvailable, 0);
   Preferences::SetInt(mk_dbLocalVersion, 0);
-  _sessionPeriod(13);
-  _videoVolume(21);
-  SetScenarioRules(EAdUnitType::_BANNER, kScenarioBanner);
-  SetScenarioRules(EAdUnitType::_INTERSTITIAL, kScenarioInterstitial);
-  SetScenarioRules(EAdUnitType::_REWARD, kScenarioReward);
-  SetRewardData(-1, 55, 0);
+  Flush();
 }
 
 std::string dbLocal::ScenarioKey(EAdUnitType::E _eAdUnitType) {

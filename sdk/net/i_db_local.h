@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/ads/e_ad_unit_type.h"
+#include "sdk/base/e_ad_unit_type.h"
 
 namespace Vemu {
 

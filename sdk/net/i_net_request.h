@@ -10,9 +10,9 @@
 
 #include <string_view>
 
-#include "sdk/ads/e_ad_network_type.h"
-#include "sdk/ads/e_ad_unit_price.h"
-#include "sdk/ads/e_ad_unit_type.h"
+#include "sdk/base/e_ad_network_type.h"
+#include "sdk/base/e_ad_unit_price.h"
+#include "sdk/base/e_ad_unit_type.h"
 #include "sdk/net/net_callbacks.h"
 
 namespace Vemu {

@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/net/gzip.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/dev_info.h"
 #include "sdk/net/db_local.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/net_urls.h"
 #include "sdk/net/t_events.h"
@@ -25,6 +25,7 @@ engine::HttpSettings ClientSettings(const NetSettings& _settings) {
   engine::HttpSettings http;
   http.connectTimeoutSeconds = _settings.m_connectTimeoutSeconds;
   http.totalTimeoutSeconds = _settings.m_totalTimeoutSeconds;
+  http.stallTimeoutSeconds = _settings.m_stallTimeoutSeconds;
   http.maxBodyBytes = std::max(_settings.m_maxAnswerBytes, _settings.m_maxVideoBytes);
   return http;
 }
@@ -77,6 +78,14 @@ void NetBase::LogOutcome(const NetInfo& _netInfo, const char* _outcome, bool _is
   }
 }
 
+void NetBase::LogFailure(const NetInfo& _netInfo, const engine::HttpTransfer& _transfer) const {
+  // The result and the status only: the address's query holds the account id and token.
+  const std::string host = NetUrls::Host(_netInfo._urlRequest());
+  engine::Log::Warning("sdk", "request %s to %s failed: %s, status %d",
+                       Commands::GetName(_netInfo._eNetCommand()), host.c_str(),
+                       engine::ToString(_transfer.Result()), _transfer.Status());
+}
+
 void NetBase::Send(std::shared_ptr<NetInfo> _netInfo) {
   switch (_netInfo->_eNetCommand()) {
     case Commands::_QURATOR_INIT:
@@ -104,45 +113,40 @@ void NetBase::Send(std::shared_ptr<NetInfo> _netInfo) {
 }
 
 engine::Routine NetBase::IESend(std::shared_ptr<NetInfo> _netInfo, bool _isDelay) {
-  if (_isDelay) co_await engine::WaitSeconds{kRetryDelaySeconds};
   const bool isGzip = IsGzipCommand(_netInfo->_eNetCommand());
   engine::HttpRequest request =
       engine::HttpRequest::Post(_netInfo->_urlRequest(), _netInfo->_postParams());
   request.headers.push_back({"Accept-Encoding", isGzip ? "gzip" : ""});
-  request.maxBodyBytes = m_settings.m_maxAnswerBytes;
-  const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(request));
-  co_await transfer->WaitDone();
-  if (!transfer->IsSuccess()) {
-    LogOutcome(*_netInfo, engine::ToString(transfer->Result()), false);
-    SendFinish(_netInfo, false, "");
-    co_return;
-  }
-  if (!isGzip) {
-    LogOutcome(*_netInfo, "ok", true);
-    SendFinish(_netInfo, true, std::string(transfer->BodyText()));
-    co_return;
-  }
-  const std::optional<std::string> text = Decompress(transfer->Body());
-  LogOutcome(*_netInfo, text ? "ok" : "answer cannot be inflated", text.has_value());
-  SendFinish(_netInfo, text.has_value(), text.value_or(""));
+  return SendAndFinish(std::move(_netInfo), std::move(request), isGzip, _isDelay);
 }
 
 engine::Routine NetBase::IESendGet(std::shared_ptr<NetInfo> _netInfo) {
   engine::HttpRequest request = engine::HttpRequest::Get(_netInfo->_urlRequest());
   request.headers.push_back({"Accept-Encoding", "gzip"});
-  request.maxBodyBytes = m_settings.m_maxAnswerBytes;
-  const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(request));
+  return SendAndFinish(std::move(_netInfo), std::move(request), true, false);
+}
+
+engine::Routine NetBase::SendAndFinish(std::shared_ptr<NetInfo> _netInfo,
+                                       engine::HttpRequest _request, bool _isGzip, bool _isDelay) {
+  if (_isDelay) co_await engine::WaitSeconds{kRetryDelaySeconds};
+  _request.maxBodyBytes = m_settings.m_maxAnswerBytes;
+  const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(_request));
   co_await transfer->WaitDone();
   if (!transfer->IsSuccess()) {
-    LogOutcome(*_netInfo, engine::ToString(transfer->Result()), false);
+    LogFailure(*_netInfo, *transfer);
     SendFinish(_netInfo, false, "");
     co_return;
   }
-  // An empty answer is answered like a failed one: the caller hears "" (and uses its stored
-  // scenarios) whatever the request carried.
-  if (transfer->Body().empty()) {
+  // An empty compressed answer is answered like a failed one: the caller hears "" (and the
+  // curator uses its stored scenarios) whatever the request carried.
+  if (_isGzip && transfer->Body().empty()) {
     LogOutcome(*_netInfo, "empty answer", false);
     SendFinish(_netInfo, false, "");
+    co_return;
+  }
+  if (!_isGzip) {
+    LogOutcome(*_netInfo, "ok", true);
+    SendFinish(_netInfo, true, std::string(transfer->BodyText()));
     co_return;
   }
   const std::optional<std::string> text = Decompress(transfer->Body());
@@ -234,7 +238,10 @@ engine::Routine NetBase::IEEvents() {
 void NetBase::OnReceiveSendEvents(const std::string& _json, bool _status) {
   if (_status) {
     const int count = TEvents::Parse(_json);
-    if (count < 0 || static_cast<std::size_t>(count) > ml_events.size()) {
+    // Against the batch that was sent: events added while it was in flight were never sent and
+    // must not be taken off by the server's count.
+    if (count < 0 || static_cast<std::size_t>(count) > m_eventsInFlight ||
+        m_eventsInFlight > ml_events.size()) {
       NetRequest::CrashErrorIfAny("NetBase", "OnReceiveSendEvents", "402",
                                   "Result = " + std::to_string(count) + ", sent " +
                                       std::to_string(m_eventsInFlight) + ", pending " +
@@ -244,6 +251,7 @@ void NetBase::OnReceiveSendEvents(const std::string& _json, bool _status) {
     }
   }
   m_isSendAndWait = false;
+  m_eventsInFlight = 0;
 }
 
 }  // namespace Vemu

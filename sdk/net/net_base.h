@@ -70,6 +70,10 @@ class NetBase {
   void Send(std::shared_ptr<NetInfo> _netInfo);
   engine::Routine IESend(std::shared_ptr<NetInfo> _netInfo, bool _isDelay);
   engine::Routine IESendGet(std::shared_ptr<NetInfo> _netInfo);
+  // The routine both build: waits the retry delay if asked, sends, inflates a compressed answer
+  // and finishes the record.
+  engine::Routine SendAndFinish(std::shared_ptr<NetInfo> _netInfo, engine::HttpRequest _request,
+                                bool _isGzip, bool _isDelay);
   void SendFinish(const std::shared_ptr<NetInfo>& _netInfo, bool _status, const std::string& _json);
   // Starts the queue's head unless it is already being sent.
   void IsNextOthers(bool _isDelay);
@@ -88,6 +92,8 @@ class NetBase {
   engine::RoutineHandle StartRoutine(engine::Routine _routine, std::string_view _name);
   [[nodiscard]] bool IsRunning(engine::RoutineHandle _handle) const;
   void LogOutcome(const NetInfo& _netInfo, const char* _outcome, bool _isOk) const;
+  // One warning line with the command, the host, the HttpResult and the status.
+  void LogFailure(const NetInfo& _netInfo, const engine::HttpTransfer& _transfer) const;
 
   engine::Component* m_routineHost;
   NetSettings m_settings;
@@ -110,7 +116,7 @@ class NetBase {
   std::vector<std::string> ml_events;
   engine::RoutineHandle m_routineEvents;
   bool m_isSendAndWait = false;
-  // How many events the batch in flight carries (only for the crash report's message).
+  // How many events the batch in flight carries: the most the server's count may take off.
   std::size_t m_eventsInFlight = 0;
 };
 

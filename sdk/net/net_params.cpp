@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/i_dev_info.h"
+#include "sdk/net/i_dev_info.h"
 #include "sdk/net/keys.h"
 #include "sdk/net/saturate.h"
 

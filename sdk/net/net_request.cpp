@@ -1,13 +1,15 @@
 #include "sdk/net/net_request.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/ads/i_rodo_zor_get.h"
-#include "sdk/core/dev_info.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/keys.h"
 #include "sdk/net/t_rate.h"
 #include "sdk/net/thread_timer.h"
@@ -22,6 +24,12 @@ std::string& AuthTokenSlot() {
 
 int PriceIndex(EAdUnitPrice _eAdUnitPrice) {
   return static_cast<int>(_eAdUnitPrice);
+}
+
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<NetRequest>& OwnedNetRequest() {
+  static std::unique_ptr<NetRequest> owned;
+  return owned;
 }
 
 }  // namespace
@@ -42,7 +50,10 @@ void NetRequest::Create(engine::Component& _routineHost, std::string _authToken)
 void NetRequest::Create(engine::Component& _routineHost, std::string _authToken,
                         NetSettings _settings) {
   if (mi_this != nullptr) return;
-  mi_this = new NetRequest(_routineHost, std::move(_authToken), std::move(_settings));
+  OwnedNetRequest().reset(
+      new NetRequest(_routineHost, std::move(_authToken), std::move(_settings)));
+  mi_this = OwnedNetRequest().get();
+  SdkSlots::Track(&mi_this, &NetRequest::Destroy);
   // The device record reports a missing client identity through this layer.
   DevInfo::SetCrashError(
       [](std::string_view _className, std::string_view _methodName, std::string_view _code,
@@ -51,8 +62,9 @@ void NetRequest::Create(engine::Component& _routineHost, std::string _authToken,
 
 void NetRequest::Destroy() {
   if (mi_this == nullptr) return;
+  SdkSlots::Forget(&mi_this);
   DevInfo::SetCrashError({});
-  delete mi_this;
+  OwnedNetRequest().reset();
   mi_this = nullptr;
   AuthTokenSlot().clear();
 }
@@ -125,72 +137,72 @@ void NetRequest::SendSessionTime(int _sessionTime) {
           Commands::_SESSION_TIME, m_settings._URL_SESSION);
 }
 
+void NetRequest::SendAdEvent(DL_OnReceive _onReceive, Commands::E _eNetCommand,
+                             const NetAdEvent& _event, PostParams _extra) {
+  PostParams params = NetParams::SendEventDefault(Device(), Context(), _event);
+  for (engine::HttpFormField& field : _extra) {
+    NetParams::AddPostParams(params, field.name, field.value);
+  }
+  SendApi(std::move(_onReceive), {}, std::move(params), _eNetCommand, m_settings._URL_EVENT);
+}
+
 void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                  EAdUnitPrice _eAdUnitPrice, std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  SendApi({}, {}, NetParams::SendEventDefault(Device(), Context(), event),
-          Commands::_EVENT_ON_LOADED, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_ON_LOADED,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {});
 }
 
 void NetRequest::SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                      EAdUnitPrice _eAdUnitPrice, std::string_view _vemuAdId,
                                      int _errorCode) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ERROR_TYPE_INT, _errorCode);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_LOAD_FAILED, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_LOAD_FAILED,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ERROR_TYPE_INT), std::to_string(_errorCode)}});
 }
 
 void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                   EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                   std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_SHOWING, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_SHOWING,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)}});
 }
 
 void NetRequest::SendEventShowingError(EAdNetworkType::E _eAdNetworkType, int _adUnitPrice,
                                        std::string_view _vemuAdId, EAdUnitType::E _eAdUnitType,
                                        std::string_view _messageError) {
-  const NetAdEvent event =
-      AdEvent(_eAdNetworkType, _adUnitPrice, _vemuAdId, EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ERROR, _messageError);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_SHOW_ERROR, m_settings._URL_EVENT);
+  SendAdEvent(
+      {}, Commands::_EVENT_SHOW_ERROR,
+      AdEvent(_eAdNetworkType, _adUnitPrice, _vemuAdId, EAdUnitType::GetIndex(_eAdUnitType)),
+      {{std::string(Keys::_ERROR), std::string(_messageError)}});
 }
 
 void NetRequest::SendEventClick(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                 EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                 std::string_view _vemuAdId) {
-  const NetAdEvent event = AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
-                                   EAdUnitType::GetIndex(_eAdUnitType));
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  SendApi({}, {}, std::move(params), Commands::_EVENT_CLICK, m_settings._URL_EVENT);
+  SendAdEvent({}, Commands::_EVENT_CLICK,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId,
+                      EAdUnitType::GetIndex(_eAdUnitType)),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)}});
 }
 
 void NetRequest::SendEventRewarded(DL_OnReceive _onReceive, EAdNetworkType::E _eAdNetworkType,
                                    EAdUnitPrice _eAdUnitPrice, int _ruleId,
                                    std::string_view _vemuAdId, bool _isIgnore) {
-  const NetAdEvent event =
-      AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId, EAdUnitType::_REWARD);
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, _ruleId);
-  NetParams::AddPostParams(params, Keys::_IGNORE_REWARD, _isIgnore ? 1 : 0);
-  SendApi(std::move(_onReceive), {}, std::move(params), Commands::_EVENT_REWARD,
-          m_settings._URL_EVENT);
+  SendAdEvent(std::move(_onReceive), Commands::_EVENT_REWARD,
+              AdEvent(_eAdNetworkType, PriceIndex(_eAdUnitPrice), _vemuAdId, EAdUnitType::_REWARD),
+              {{std::string(Keys::_ID_RULE), std::to_string(_ruleId)},
+               {std::string(Keys::_IGNORE_REWARD), _isIgnore ? "1" : "0"}});
 }
 
 void NetRequest::SendRateAppResult(DL_OnReceive _onReceive, int _rateResult) {
-  const NetAdEvent event = AdEvent(EAdNetworkType::_CROSS_PROMOTION, _rateResult, "", 0);
-  PostParams params = NetParams::SendEventDefault(Device(), Context(), event);
-  NetParams::AddPostParams(params, Keys::_ID_RULE, TRate::_QID);
-  SendApi(std::move(_onReceive), {}, std::move(params), Commands::_EVENT_RATE_APP,
-          m_settings._URL_EVENT);
+  SendAdEvent(std::move(_onReceive), Commands::_EVENT_RATE_APP,
+              AdEvent(EAdNetworkType::_CROSS_PROMOTION, _rateResult, "", 0),
+              {{std::string(Keys::_ID_RULE), std::to_string(TRate::_QID)}});
 }
 
 std::string NetRequest::CrashDetails(std::string_view _className, std::string_view _methodName,

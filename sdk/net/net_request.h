@@ -101,6 +101,10 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
                                    std::string_view _vemuAdId, int _adTypeId) const;
   void SendApi(DL_OnReceive _onReceive, std::any _objectExtra, PostParams _postParams,
                Commands::E _eNetCommand, const std::string& _url, bool _isApi = true);
+  // Every ad event: the common fields, then the event's own (`_extra`, in order; an empty value is
+  // left out), to the ad-event server.
+  void SendAdEvent(DL_OnReceive _onReceive, Commands::E _eNetCommand, const NetAdEvent& _event,
+                   PostParams _extra);
   void Crash(std::string_view _className, std::string_view _methodName, std::string_view _code,
              std::string_view _messageCodeError, bool _isError);
 

@@ -30,6 +30,15 @@ std::optional<engine::Image> DecodePicture(std::span<const std::uint8_t> _bytes,
   return image;
 }
 
+// One line: the host, the result and the status (an Ok transfer whose picture was refused).
+void LogDownloadFailure(const char* _what, const std::string& _url,
+                        const engine::HttpTransfer& _transfer) {
+  engine::Log::Warning(
+      "sdk", "%s from %s failed: %s, status %d", _what, NetUrls::Host(_url).c_str(),
+      _transfer.IsSuccess() ? "not decodable" : engine::ToString(_transfer.Result()),
+      _transfer.Status());
+}
+
 }  // namespace
 
 void NetRequest::EnsureImageDecoder() {
@@ -64,14 +73,13 @@ void NetRequest::LoadVideo(std::string _urlVideo, Dl_OnLoadVideo _onLoadVideo) {
 engine::Routine NetRequest::IELoadTexture(std::string _url, Dl_OnLoadTexture _onLoadTexture) {
   EnsureImageDecoder();
   const std::shared_ptr<engine::HttpImageRequest> request = m_client.GetImage(
-      _url, engine::HttpImageLimits{m_settings.m_maxImageBytes, m_settings.m_maxImageSide});
+      _url, engine::HttpImageLimits{m_settings.m_maxImageBytes, m_settings.m_maxImageSide,
+                                    m_settings.m_downloadTimeoutSeconds});
   co_await request->WaitDone();
   co_await engine::NextFrame{};
   std::shared_ptr<engine::Texture> texture;
   if (request->IsSuccess()) texture = engine::Texture::FromImage(request->TakeImage(), "download");
-  if (!texture) {
-    engine::Log::Warning("sdk", "picture from %s: failed", NetUrls::Host(_url).c_str());
-  }
+  if (!texture) LogDownloadFailure("picture", _url, request->Transfer());
   if (_onLoadTexture) _onLoadTexture(std::move(texture));
 }
 
@@ -79,7 +87,8 @@ engine::Routine NetRequest::IELoadSprite(std::string _url, float _pixelsPerUnit,
                                          engine::Vec2 _pivot, Dl_OnLoadSprite _onLoadSprite) {
   EnsureImageDecoder();
   const std::shared_ptr<engine::HttpImageRequest> request = m_client.GetImage(
-      _url, engine::HttpImageLimits{m_settings.m_maxImageBytes, m_settings.m_maxImageSide});
+      _url, engine::HttpImageLimits{m_settings.m_maxImageBytes, m_settings.m_maxImageSide,
+                                    m_settings.m_downloadTimeoutSeconds});
   co_await request->WaitDone();
   std::shared_ptr<engine::Sprite> sprite;
   if (request->IsSuccess()) {
@@ -87,18 +96,18 @@ engine::Routine NetRequest::IELoadSprite(std::string _url, float _pixelsPerUnit,
         engine::Texture::FromImage(request->TakeImage(), "download");
     if (texture) sprite = engine::Sprite::Create(std::move(texture), _pivot, _pixelsPerUnit);
   }
-  if (!sprite) engine::Log::Warning("sdk", "sprite from %s: failed", NetUrls::Host(_url).c_str());
+  if (!sprite) LogDownloadFailure("sprite", _url, request->Transfer());
   if (_onLoadSprite) _onLoadSprite(std::move(sprite));
 }
 
 engine::Routine NetRequest::IELoadVideo(std::string _urlVideo, Dl_OnLoadVideo _onLoadVideo) {
   engine::HttpRequest request = engine::HttpRequest::Get(_urlVideo);
   request.maxBodyBytes = m_settings.m_maxVideoBytes;
+  request.totalTimeoutSeconds = m_settings.m_downloadTimeoutSeconds;
   const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(request));
   co_await transfer->WaitDone();
   if (!transfer->IsSuccess()) {
-    engine::Log::Warning("sdk", "video from %s: %s", NetUrls::Host(_urlVideo).c_str(),
-                         engine::ToString(transfer->Result()));
+    LogDownloadFailure("video", _urlVideo, *transfer);
     _onLoadVideo(std::nullopt);
     co_return;
   }

@@ -7,7 +7,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/config.h"
-#include "sdk/core/vemu_settings.h"
+#include "sdk/base/vemu_settings.h"
 
 namespace Vemu {
 namespace {
@@ -39,6 +39,8 @@ void ReadAll(NetSettings& s, const Get& getString, const auto& getNumber) {
   ReadUrl(getString("_URL_EVENTS"), s._URL_EVENTS);
   ReadSeconds(getNumber("m_connectTimeoutSeconds"), s.m_connectTimeoutSeconds);
   ReadSeconds(getNumber("m_totalTimeoutSeconds"), s.m_totalTimeoutSeconds);
+  ReadSeconds(getNumber("m_downloadTimeoutSeconds"), s.m_downloadTimeoutSeconds);
+  ReadSeconds(getNumber("m_stallTimeoutSeconds"), s.m_stallTimeoutSeconds);
   ReadSize(getNumber("m_maxAnswerBytes"), s.m_maxAnswerBytes);
   ReadSize(getNumber("m_maxImageBytes"), s.m_maxImageBytes);
   std::size_t side = static_cast<std::size_t>(s.m_maxImageSide);

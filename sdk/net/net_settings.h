@@ -15,18 +15,25 @@
 namespace Vemu {
 
 struct NetSettings {
-  // Endpoints. The analytics host holds the two letters "NN", replaced by "01" or "02".
-  std::string _URL_QURATOR = "https://qurator.rodozor.example";
+  // Endpoints. The analytics host holds the two letters "NN", replaced by "01" or "02". Empty
+  // means offline: every request to it fails at once, without a name lookup, and the SDK runs on
+  // its stored fallbacks.
+  std::string _URL_QURATOR;
   // The static copy of the init answer, asked for when the init request fails.
-  std::string _URL_QURATOR_RESERVE = "https://reserve.rodozor.example";
-  std::string _URL_SESSION = "https://session.rodozor.example";
-  std::string _URL_EVENT = "https://event.rodozor.example";
-  std::string _URL_CRASH_REPORT = "https://crash.rodozor.example";
-  std::string _URL_EVENTS = "https://eventsNN.rodozor.example";
+  std::string _URL_QURATOR_RESERVE;
+  std::string _URL_SESSION;
+  std::string _URL_EVENT;
+  std::string _URL_CRASH_REPORT;
+  std::string _URL_EVENTS;
 
   // A request that has not connected, or not finished, within these fails like any other.
+  // Downloads of pictures and videos have their own whole-request time-out, since a large video
+  // on a slow line takes minutes; every transfer fails once no byte has moved for the stall
+  // time-out.
   double m_connectTimeoutSeconds = 10.0;
   double m_totalTimeoutSeconds = 30.0;
+  double m_downloadTimeoutSeconds = 600.0;
+  double m_stallTimeoutSeconds = 20.0;
   // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
   // a picture download, a decoded picture's side, a video download.
   std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;

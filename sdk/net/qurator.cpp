@@ -1,11 +1,14 @@
 #include "sdk/net/qurator.h"
 
+#include <memory>
+
 #include "engine/core/log.h"
-#include "sdk/ads/i_loader_ad_unit.h"
-#include "sdk/ads/i_scenario.h"
-#include "sdk/ads/i_view_ad_units.h"
-#include "sdk/core/i_vsdk.h"
-#include "sdk/core/umtd.h"
+#include "sdk/base/i_loader_ad_unit.h"
+#include "sdk/base/i_scenario.h"
+#include "sdk/base/i_view_ad_units.h"
+#include "sdk/base/i_vsdk.h"
+#include "sdk/base/sdk_slots.h"
+#include "sdk/base/umtd.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/t_qurator_init.h"
@@ -21,6 +24,12 @@ EAdUnitType::E TypeOf(const std::any& _object) {
   return EAdUnitType::_ERROR;
 }
 
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<Qurator>& OwnedQurator() {
+  static std::unique_ptr<Qurator> owned;
+  return owned;
+}
+
 }  // namespace
 
 Qurator* Qurator::mi_this = nullptr;
@@ -29,11 +38,15 @@ Qurator::Qurator(DL_OnDoneOnDone _onDone)
     : mDL_onDone(std::move(_onDone)), m_mainThread(std::this_thread::get_id()) {}
 
 void Qurator::Create(DL_OnDoneOnDone _onDone) {
-  if (mi_this == nullptr) mi_this = new Qurator(std::move(_onDone));
+  if (mi_this != nullptr) return;
+  OwnedQurator().reset(new Qurator(std::move(_onDone)));
+  mi_this = OwnedQurator().get();
+  SdkSlots::Track(&mi_this, &Qurator::Destroy);
 }
 
 void Qurator::Destroy() {
-  delete mi_this;
+  SdkSlots::Forget(&mi_this);
+  OwnedQurator().reset();
   mi_this = nullptr;
 }
 

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "sdk/ads/a_rule.h"
-#include "sdk/ads/e_ad_network_type.h"
-#include "sdk/ads/e_ad_unit_type.h"
+#include "sdk/base/a_rule.h"
+#include "sdk/base/e_ad_network_type.h"
+#include "sdk/base/e_ad_unit_type.h"
 #include "sdk/core/dl_on_done.h"
 #include "sdk/net/net_callbacks.h"
 

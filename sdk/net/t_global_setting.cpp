@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/net/json_fields.h"
+#include "sdk/base/i_view_ad_units.h"
+#include "sdk/base/i_vsdk.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/ads/i_view_ad_units.h"
-#include "sdk/core/i_vsdk.h"
 #include "sdk/net/db_local.h"
 
 namespace Vemu {

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/net/json_fields.h"
-#include "sdk/ads/i_rodo_zor_get.h"
-#include "sdk/ads/rule_cross.h"
-#include "sdk/ads/rule_game_top.h"
-#include "sdk/ads/rule_other.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/rule_cross.h"
+#include "sdk/base/rule_game_top.h"
+#include "sdk/base/rule_other.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/net_request.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/ads/a_rule.h"
-#include "sdk/ads/e_ad_unit_type.h"
-#include "sdk/net/t_queue_ad_unit.h"
+#include "sdk/base/a_rule.h"
+#include "sdk/base/e_ad_unit_type.h"
+#include "sdk/base/t_queue_ad_unit.h"
 
 namespace Vemu {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/net/json_fields.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/net_request.h"
 
 namespace Vemu {
@@ -24,10 +25,16 @@ bool TRate::Parse(std::string_view _json) {
     return false;
   }
   const TRate rate = Read(engine::JsonFields(*json));
+  SdkSlots::Track(&_QID, &TRate::Reset);
   _RATE_APP_TIME_SHOW_NEXT = rate.N;
   _QID = rate.Q;
   _MIN_COUNT_STAR_FOR_SHOW = rate.R <= 0 ? 2 : rate.R;
   return true;
+}
+
+void TRate::Reset() {
+  SdkSlots::Forget(&_QID);
+  _RATE_APP_TIME_SHOW_NEXT = _QID = _MIN_COUNT_STAR_FOR_SHOW = -1;
 }
 
 }  // namespace Vemu

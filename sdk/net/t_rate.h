@@ -24,6 +24,8 @@ struct TRate {
   // Reads the answer and keeps its values ("R" of 0 or less as 2); a text that is not a JSON
   // object is reported ("TRate", "Parse", "401") and changes nothing. True when it was read.
   static bool Parse(std::string_view _json);
+  // The settings back to -1 (not received); SdkSlots::ResetAll calls it once they are set.
+  static void Reset();
 };
 
 }  // namespace Vemu

@@ -1,18 +1,34 @@
 #include "sdk/net/thread_timer.h"
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/time.h"
-#include "sdk/ads/i_ad_unit_loader.h"
-#include "sdk/ads/i_scenario_banner.h"
+#include "sdk/base/i_ad_unit_loader.h"
+#include "sdk/base/i_scenario_banner.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/unix_clock.h"
 
 namespace Vemu {
 
+namespace {
+
+// The object in the slot, owned here; emptied by Destroy or SdkSlots::ResetAll.
+std::unique_ptr<ThreadTimer>& OwnedThreadTimer() {
+  static std::unique_ptr<ThreadTimer> owned;
+  return owned;
+}
+
+}  // namespace
+
 ThreadTimer* ThreadTimer::mi_this = nullptr;
 
 void ThreadTimer::Create() {
-  if (mi_this == nullptr) mi_this = new ThreadTimer();
+  if (mi_this != nullptr) return;
+  OwnedThreadTimer().reset(new ThreadTimer());
+  mi_this = OwnedThreadTimer().get();
+  SdkSlots::Track(&mi_this, &ThreadTimer::Destroy);
 }
 
 IThreadTimer* ThreadTimer::_this() {
@@ -21,8 +37,9 @@ IThreadTimer* ThreadTimer::_this() {
 
 void ThreadTimer::Destroy() {
   if (mi_this == nullptr) return;
+  SdkSlots::Forget(&mi_this);
   if (mi_this->m_routineHost != nullptr) mi_this->m_routineHost->StopRoutine(mi_this->m_routine);
-  delete mi_this;
+  OwnedThreadTimer().reset();
   mi_this = nullptr;
 }
 

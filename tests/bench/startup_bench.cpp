@@ -18,10 +18,12 @@ extern char** environ;
 
 namespace {
 
-// Runs the program once; returns the reported first-frame milliseconds, or -1.
-double RunOnce(const std::string& log) {
+// Runs the program once for `frames` frames; returns the milliseconds reported after `marker`
+// ("first frame drawn " or "scene 1 first frame drawn "), or -1.
+double RunOnce(const std::string& log, const char* frames = "1",
+               const std::string& marker = "first frame drawn ") {
   std::vector<std::string> args = {KG_PROGRAM, "--headless", "--frames",
-                                   "1",        "--data-dir", "/tmp/kg-startup-bench"};
+                                   frames,     "--data-dir", "/tmp/kg-startup-bench"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -41,8 +43,10 @@ double RunOnce(const std::string& log) {
   double ms = -1;
   while (std::fgets(line, sizeof line, f) != nullptr) {
     const std::string text(line);
-    const auto at = text.find("first frame drawn ");
-    if (at != std::string::npos) ms = std::atof(text.c_str() + at + 18);
+    const auto at = text.find(marker);
+    // The program's own first-frame line is the one that names no scene.
+    const bool asked = marker.starts_with("scene ") || text.find("scene ") == std::string::npos;
+    if (at != std::string::npos && asked) ms = std::atof(text.c_str() + at + marker.size());
   }
   std::fclose(f);
   return ms;
@@ -64,6 +68,25 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   state.counters["first_frame_ms"] = runs > 0 ? total / runs : 0;
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Offline (the default endpoints), from process start to the first frame of the game scene: the
+// preloader, the SDK's start-up on its stored fallbacks, the screens built, the fade to black.
+void BM_StartupToGameScene(benchmark::State& state) {
+  const std::string log = "/tmp/kg-startup-bench-game.log";
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    const double ms = RunOnce(log, "240", "scene 1 first frame drawn ");
+    if (ms < 0) {
+      state.SkipWithError("the game scene was not reached");
+      return;
+    }
+    total += ms;
+    ++runs;
+  }
+  state.counters["game_scene_ms"] = runs > 0 ? total / runs : 0;
+}
+BENCHMARK(BM_StartupToGameScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh directory under the system's temporary folder, removed with everything in it when the
-// object goes. Tests use it as the data directory, never the user's home.
+// A fresh folder under the system's temporary directory, removed with everything in it when the
+// object goes (also where a test took its write permission away). Tests use it as the data
+// folder, never the user's home.
 
 #include <stdlib.h>
 
@@ -19,8 +20,11 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   ~TempDir() {
+    if (m_path.empty()) return;
     std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(m_path, ec);
   }
   [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
 

@@ -152,3 +152,26 @@ def cloud_body(circles, base, shade=True):
                    f'{f(y + h * 0.72)}" stroke="{CLOUD_SHADE}" stroke-width="{f(h * 0.22)}" '
                    f'stroke-linecap="round"/>')
     return "".join(out)
+
+
+# The children's signature colours by character index (as in Game/Players/README.md), and their
+# skin and hair, for the pictures that belong to one child (aprons, beds, rings, backpacks...).
+CHILDREN = (
+    dict(sig=PINK, skin="#FCDDC4", hair="#F2BE3A", girl=True),
+    dict(sig=BLUE, skin="#F0BF96", hair="#8B5A2B", girl=False),
+    dict(sig=PURPLE, skin="#A86B43", hair="#3D2C2E", girl=True),
+    dict(sig=ORANGE, skin="#6F4429", hair="#241A1B", girl=False),
+    dict(sig=GREEN, skin="#E3AE82", hair="#C8553D", girl=True),
+    dict(sig=RED, skin="#D39A66", hair="#2A2A36", girl=False),
+)
+
+
+def shade(colour, factor):
+    """The colour darkened (factor < 1) or lightened towards white (factor > 1)."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    if factor <= 1:
+        r, g, b = (int(c * factor) for c in (r, g, b))
+    else:
+        t = factor - 1
+        r, g, b = (int(c + (255 - c) * t) for c in (r, g, b))
+    return "#%02X%02X%02X" % (r, g, b)

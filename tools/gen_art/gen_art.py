@@ -9,10 +9,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bedroom  # noqa: E402
 import busride  # noqa: E402
 import drawings  # noqa: E402
 import gameroom  # noqa: E402
+import garden  # noqa: E402
+import goinghome  # noqa: E402
+import kitchen  # noqa: E402
+import music  # noqa: E402
+import playground  # noqa: E402
 import sky  # noqa: E402
+import swimming  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.join("resources", "Game")
@@ -20,7 +27,7 @@ ROOT = os.path.join("resources", "Game")
 
 def all_sprites():
     out = []
-    for module in (sky, ui, busride, gameroom, drawings):
+    for module in (sky, ui, busride, gameroom, drawings, garden, kitchen, bedroom, playground, swimming, music, goinghome):
         out.extend(module.sprites())
     return out
 

@@ -1,7 +1,8 @@
 """Composed previews of the scenes, for looking at the art together (not game data).
 
 Each preview is one SVG of the game camera's full width (7.2 x 3 world units), the sprites placed
-by world position, pivot and scale as a scene would place them, back to front.
+by world position, pivot and scale as a scene would place them, back to front, each clipped to
+its own canvas as the engine draws it.
 """
 import os
 import random
@@ -112,6 +113,21 @@ def _tinted(body, tint):
     return re.sub(r"#([0-9A-Fa-f]{6})", mul, body)
 
 
+def _from_disk(path):
+    """A picture not made here (the children's parts), read back from its file for the preview."""
+    base = os.path.join("resources", "Game", *path.split("/"))
+    with open(base + ".svg", encoding="utf-8") as svg:
+        text = svg.read()
+    w, h = (float(re.search(rf'{k}="([0-9.]+)"', text).group(1)) / 200 for k in ("width", "height"))
+    body = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)
+    pivot = (0.5, 0.5)
+    if os.path.exists(base + ".sprite.json"):
+        import json
+        with open(base + ".sprite.json", encoding="utf-8") as side:
+            pivot = tuple(json.load(side)["pivot"])
+    return Sprite(path, w, h, body, pivot)
+
+
 def _compose(items, sprites):
     parts = []
     for item in items:
@@ -121,12 +137,16 @@ def _compose(items, sprites):
             continue
         scale = item[3] if len(item) > 3 else 1.0
         sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
+        if path not in sprites:
+            sprites[path] = _from_disk(path)
         s: Sprite = sprites[path]
         tx, ty = (x + 3.6) * 200, (1.5 - y) * 200
         px, py = s.pivot[0] * s.px_w, (1 - s.pivot[1]) * s.px_h
         body = _tinted(s.body, item[4]) if len(item) > 4 else s.body
-        parts.append(f'<g transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
-                     f'translate({-px:.1f} {-py:.1f})">{body}</g>')
+        alpha = f' opacity="{item[4][3]}"' if len(item) > 4 and len(item[4]) > 3 else ""
+        parts.append(f'<g{alpha} transform="translate({tx:.1f} {ty:.1f}) scale({sx} {sy}) '
+                     f'translate({-px:.1f} {-py:.1f})"><svg width="{s.px_w}" height="{s.px_h}" '
+                     f'viewBox="0 0 {s.px_w} {s.px_h}">{body}</svg></g>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1440" height="600" '
             'viewBox="0 0 1440 600">' + "".join(parts) + "</svg>\n")
 
@@ -134,6 +154,8 @@ def _compose(items, sprites):
 def write(directory, sprites):
     os.makedirs(directory, exist_ok=True)
     scenes = [("busride", _busride()), ("gameroom", _gameroom()), ("drawings", _drawings())]
+    import preview_levels
+    scenes += preview_levels.scenes()
     scenes += [(f"sheet{i}", page) for i, page in enumerate(_sheets(sprites))]
     for name, items in scenes:
         with open(os.path.join(directory, name + ".svg"), "w", encoding="utf-8") as out:

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/net/gzip.h"
 #include "tools/refserver/answer_book.h"
+#include "tools/refserver/header_tap.h"
 
 #ifndef KG_REFSERVER_DATA_DIR
 #define KG_REFSERVER_DATA_DIR "tools/refserver/data"
@@ -52,6 +53,7 @@ struct RefServer::Impl {
   FaultTable faults;
   RequestLog log;
   httplib::Server server;
+  HeaderTap tap;  // the public port, in front of the server
   std::thread thread;
   int port = 0;
   bool started = false;  // a server object starts once
@@ -157,6 +159,7 @@ struct RefServer::Impl {
     for (const char* name : kRecordedHeaders) {
       if (req.has_header(name)) record.headers.emplace_back(name, req.get_header_value(name));
     }
+    record.rawHeaders = tap.Take(req.get_header_value(HeaderTap::kTagHeader));
     record.fields = std::move(fields);
     record.bodyBytes = record.fields.empty() ? bodyBytes : 0;
 
@@ -252,15 +255,15 @@ bool RefServer::Start() {
     }
   }
   impl.Routes();
-  if (impl.options.port == 0) {
-    impl.port = impl.server.bind_to_any_port(impl.options.host);
-  } else {
-    impl.port =
-        impl.server.bind_to_port(impl.options.host, impl.options.port) ? impl.options.port : -1;
-  }
+  // The server listens behind the tap on a loopback port of its own; the tap holds the public
+  // one (without SO_REUSEPORT, so a second server cannot share it).
+  const int inner = impl.server.bind_to_any_port("127.0.0.1");
+  impl.port = inner > 0 && impl.tap.Start(impl.options.host, impl.options.port, inner)
+                  ? impl.tap.Port()
+                  : -1;
   if (impl.port <= 0) {
-    engine::Log::Error("refserver", "cannot listen on %s:%d", impl.options.host.c_str(),
-                       impl.options.port);
+    engine::Log::Error("refserver", "cannot listen on %s:%d (is another server using the port?)",
+                       impl.options.host.c_str(), impl.options.port);
     return false;
   }
   {
@@ -290,6 +293,7 @@ void RefServer::Stop() {
     impl.stopping = true;
   }
   impl.stopSignal.notify_all();
+  impl.tap.Stop();
   impl.server.stop();
   if (impl.thread.joinable()) impl.thread.join();
   impl.running = false;

@@ -1,5 +1,7 @@
 #include "tools/refserver/request_log.h"
 
+#include "engine/core/strings.h"
+
 namespace refserver {
 
 nlohmann::json RecordedRequest::ToJson() const {
@@ -9,14 +11,9 @@ nlohmann::json RecordedRequest::ToJson() const {
   for (const FormField& f : fields) {
     fieldArray.push_back({{"name", f.name}, {"value", f.value}, {"type", f.type}});
   }
-  return {{"seq", seq},
-          {"method", method},
-          {"path", path},
-          {"query", query},
-          {"headers", headerObject},
-          {"fields", fieldArray},
-          {"bodyBytes", bodyBytes},
-          {"fault", fault}};
+  return {{"seq", seq},           {"method", method},        {"path", path},
+          {"query", query},       {"headers", headerObject}, {"rawHeaders", rawHeaders},
+          {"fields", fieldArray}, {"bodyBytes", bodyBytes},  {"fault", fault}};
 }
 
 const FormField* RecordedRequest::Field(std::string_view name) const {
@@ -31,6 +28,18 @@ const std::string* RecordedRequest::Header(std::string_view name) const {
     if (n == name) return &v;
   }
   return nullptr;
+}
+
+std::optional<std::string> RecordedRequest::RawHeader(std::string_view name) const {
+  for (const std::string& line : rawHeaders) {
+    const std::size_t colon = line.find(':');
+    if (colon != name.size() ||
+        !engine::EqualsIgnoreCase(std::string_view(line).substr(0, colon), name)) {
+      continue;
+    }
+    return std::string(engine::Trim(std::string_view(line).substr(colon + 1)));
+  }
+  return std::nullopt;
 }
 
 bool RequestLog::Open(const std::filesystem::path& file) {

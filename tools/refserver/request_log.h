@@ -3,7 +3,7 @@
 // when a file is given, appended to it as one JSON object per line. Thread-safe.
 //
 //   {"seq":1,"method":"POST","path":"/api/init","query":"id=7&token=t",
-//    "headers":{"Accept-Encoding":"gzip",...},
+//    "headers":{"Accept-Encoding":"gzip",...},"rawHeaders":["Host: 127.0.0.1:8787",...],
 //    "fields":[{"name":"Bundle","value":"com.example","type":"text/plain; charset=utf-8"},...],
 //    "bodyBytes":0,"fault":"status"}
 //
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct RecordedRequest {
   std::string path;
   std::string query;  // without the "?"
   std::vector<std::pair<std::string, std::string>> headers;
+  // Every header line exactly as it arrived (no line end), so that an empty header and an absent
+  // one differ.
+  std::vector<std::string> rawHeaders;
   std::vector<FormField> fields;
   std::size_t bodyBytes = 0;  // of a body that was not a multipart form
   std::string fault;          // the injected fault's kind, "" for none
@@ -40,6 +44,9 @@ struct RecordedRequest {
   // The value of the first field of that name, or empty when absent.
   [[nodiscard]] const FormField* Field(std::string_view name) const;
   [[nodiscard]] const std::string* Header(std::string_view name) const;
+  // The value of the first raw header line of that name (any case), spaces around it removed;
+  // empty when no line has that name, "" for a line sent with an empty value.
+  [[nodiscard]] std::optional<std::string> RawHeader(std::string_view name) const;
 };
 
 class RequestLog {

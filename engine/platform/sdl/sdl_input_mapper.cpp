@@ -33,14 +33,6 @@ bool SdlInputMapper::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void SdlInputMapper::BeginFrame() {
-  m_input.BeginFrame();
-}
-
-void SdlInputMapper::EndFrame() {
-  m_input.EndFrame();
-}
-
 bool SdlInputMapper::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID) return true;

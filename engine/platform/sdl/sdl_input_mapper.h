@@ -9,8 +9,8 @@
 // as a touch); those copies are dropped, so one tap is one finger. When the window loses focus or
 // the app goes to the background, every held finger is cancelled, since its up may never come.
 //
-// The platform loop calls HandleEvent for each polled event, then BeginFrame before the World
-// frame and EndFrame after it.
+// The platform calls HandleEvent for each polled event; the runtime then runs Input's frame
+// (Input::BeginFrame and EndFrame) around the World frame.
 
 #include <SDL_events.h>
 
@@ -33,9 +33,6 @@ class SdlInputMapper {
   // True for an event that only input cares about (used, or dropped as a copy); false for the
   // rest, window events included, which the loop handles as well.
   bool HandleEvent(const SDL_Event& event);
-
-  void BeginFrame();
-  void EndFrame();
 
   // Touch-screen fingers currently mapped to ids.
   [[nodiscard]] int MappedFingerCount() const { return static_cast<int>(m_fingers.size()); }

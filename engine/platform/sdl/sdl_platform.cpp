@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -33,6 +36,12 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     // No display is needed: events only, and drawing into a software surface.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   }
+  if (!m_headless && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    // Said before SDL tries its drivers, which print lines of their own.
+    error = "no display to open a window on (use --headless to run without one)";
+    return false;
+  }
   const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (m_headless ? 0u : SDL_INIT_VIDEO);
   if (SDL_Init(systems) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
@@ -40,6 +49,13 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   }
   m_sdlStarted = true;
   if (!m_headless) {
+    // Without a display SDL falls back on a driver that draws nowhere: the game would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name.empty() || name == "dummy" || name == "offscreen") {
+      error = "no display to open a window on (use --headless to run without one)";
+      return false;
+    }
     // The sound output is probed while the window and renderer are made; the first sound waits
     // for it if it is not there yet.
     m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {

@@ -176,8 +176,9 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
   const int base = static_cast<int>(m_batchColors.size());
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
-    m_batchXY.push_back(v.x);
-    m_batchXY.push_back(v.y);
+    // The software renderer's sliced sprites meet without seams when positions are whole pixels.
+    m_batchXY.push_back(m_software ? std::round(v.x) : v.x);
+    m_batchXY.push_back(m_software ? std::round(v.y) : v.y);
     m_batchUV.push_back(v.u);
     m_batchUV.push_back(v.v);
     m_batchColors.push_back(

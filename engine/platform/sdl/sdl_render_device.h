@@ -9,13 +9,18 @@
 // an axis-aligned quad of one colour is copied as a rectangle instead, which SDL blits far faster
 // than it rasterizes two triangles.
 
-#include <SDL_render.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/render_device.h"
+
+// SDL's own types, declared so that users of the device need not see SDL's headers.
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::sdl {
 

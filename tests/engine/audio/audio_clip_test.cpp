@@ -2,33 +2,26 @@
 // not a sound file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/resources/resources.h"
+#include "tests/support/files.h"
 
 namespace engine {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(AudioClipTest, LengthOfOggAndWavComesFromTheFile) {
-  const auto wav = AudioClip::FromBytes("tone.wav", ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
+  const auto wav =
+      AudioClip::FromBytes("tone.wav", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
   ASSERT_NE(wav, nullptr);
   EXPECT_EQ(wav->Frames(), 4000);
   EXPECT_EQ(wav->SampleRate(), 8000);
   EXPECT_EQ(wav->Channels(), 1);
   EXPECT_FLOAT_EQ(wav->Length(), 0.5f);
 
-  const auto ogg = AudioClip::FromBytes("tone.ogg", ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
+  const auto ogg =
+      AudioClip::FromBytes("tone.ogg", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
   ASSERT_NE(ogg, nullptr);
   EXPECT_EQ(ogg->Frames(), 17640);
   EXPECT_EQ(ogg->SampleRate(), 22050);
@@ -63,7 +56,7 @@ TEST(AudioClipTest, DemoSoundsShipWithTheirLengths) {
 }
 
 TEST(AudioClipTest, DataThatIsNoSoundFileGivesNoClip) {
-  const std::string wav = ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav");
+  const std::string wav = kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav");
   for (const std::string& bytes : {std::string(), std::string("OggS not really"),
                                    std::string("{\"json\": true}"), wav.substr(0, 44)}) {
     EXPECT_EQ(AudioClip::FromBytes("bad", bytes), nullptr) << bytes.size() << " bytes";

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -21,22 +19,16 @@
 #include "engine/resources/component_registry.h"
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
+#include "tests/support/files.h"
 
 namespace engine {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // tone.wav: 4000 frames at 8 kHz, exactly 0.5 s.
 struct AudioSourceTest : ::testing::Test {
   NullAudioDevice* device = nullptr;
   std::unique_ptr<AudioClip> clip =
-      AudioClip::FromBytes("tone", ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
+      AudioClip::FromBytes("tone", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
   std::unique_ptr<World> world = std::make_unique<World>();
   AudioSource* source = nullptr;
 

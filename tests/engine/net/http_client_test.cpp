@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/gzip.h"
@@ -191,6 +193,66 @@ TEST_F(HttpClientTest, WholeRequestTimeOutEndsASlowAnswer) {
   EXPECT_TRUE(t->Body().empty());
   EXPECT_GE(took, 0.29);
   EXPECT_LT(took, 3.0);
+}
+
+TEST_F(HttpClientTest, ARequestsOwnTimeOutAndTheStallTimeOut) {
+  HttpSettings s = QuickSettings();
+  s.totalTimeoutSeconds = 0.3;
+  s.stallTimeoutSeconds = 1.0;
+  HttpClient quick(s);
+  const nettest::LocalServer files([](httplib::Server& routes) {
+    routes.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      res.set_content("late", "text/plain");
+    });
+    routes.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider(
+          "text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+              sink.write("x", 1);
+            } else {
+              std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+              sink.done();
+            }
+            return true;
+          });
+    });
+  });
+  EXPECT_EQ(Run(HttpRequest::Get(files.Url("/slow")), &quick)->Result(), HttpResult::TimedOut);
+  HttpRequest patient = HttpRequest::Get(files.Url("/slow"));
+  patient.totalTimeoutSeconds = 10.0;
+  const auto slow = Run(patient, &quick);
+  ASSERT_EQ(slow->Result(), HttpResult::Ok) << slow->ErrorText();
+  EXPECT_EQ(slow->BodyText(), "late");
+
+  // A line that goes quiet fails after the stall time-out, whatever the request's own allows.
+  HttpRequest stalled = HttpRequest::Get(files.Url("/stall"));
+  stalled.totalTimeoutSeconds = 30.0;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run(stalled, &quick)->Result(), HttpResult::TimedOut);
+  EXPECT_LT(SecondsSince(start), 2.9);
+}
+
+TEST_F(HttpClientTest, MalformedAnswersAreNetworkErrors) {
+  struct Case {
+    const char* what;
+    const char* answer;
+  };
+  for (const Case c : {
+           Case{"garbage status line", "GARBAGE\r\n\r\nhello"},
+           Case{"two lengths",
+                "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nhello"},
+       }) {
+    const nettest::RawServer raw(c.answer);
+    const auto t = Run(HttpRequest::Get(raw.Url("/x")));
+    EXPECT_EQ(t->Result(), HttpResult::NetworkError) << c.what << ": " << t->ErrorText();
+    EXPECT_TRUE(t->Body().empty()) << c.what;
+  }
+  // The same length twice is no conflict.
+  const nettest::RawServer same(
+      "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello");
+  const auto ok = Run(HttpRequest::Get(same.Url("/x")));
+  EXPECT_EQ(ok->Result(), HttpResult::Ok) << ok->ErrorText();
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutAndRefusedConnection) {

@@ -9,8 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/net/http_client.h"
@@ -93,6 +95,61 @@ class Blackhole {
   int m_filler = -1;
   int m_port = 0;
   bool m_ready = false;
+};
+
+// A server that answers every connection with the same raw bytes, for answers no HTTP library
+// would send (a garbage status line, conflicting headers): reads the request's head, writes
+// `answer`, closes.
+class RawServer {
+ public:
+  explicit RawServer(std::string answer) : m_answer(std::move(answer)) {
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    socklen_t length = sizeof address;
+    ::bind(m_listener, raw, length);
+    ::listen(m_listener, 8);
+    ::getsockname(m_listener, raw, &length);
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { Serve(); });
+  }
+  RawServer(const RawServer&) = delete;
+  RawServer& operator=(const RawServer&) = delete;
+  ~RawServer() {
+    m_stop = true;
+    ::shutdown(m_listener, SHUT_RDWR);
+    m_thread.join();
+    ::close(m_listener);
+  }
+  [[nodiscard]] std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+  }
+
+ private:
+  void Serve() {
+    while (!m_stop) {
+      const int c = ::accept(m_listener, nullptr, nullptr);
+      if (c < 0) return;
+      std::string head;
+      char buffer[1024];
+      while (head.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        head.append(buffer, static_cast<std::size_t>(n));
+      }
+      (void)::send(c, m_answer.data(), m_answer.size(), MSG_NOSIGNAL);
+      ::shutdown(c, SHUT_WR);
+      ::close(c);
+    }
+  }
+
+  std::string m_answer;
+  int m_listener = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
 };
 
 // A port on the loopback address that nothing listens on (bound, then released).

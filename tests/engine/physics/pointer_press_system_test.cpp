@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_capture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/pointer_press_system.h"
@@ -123,28 +124,76 @@ TEST_F(PointerPressTest, HandlerThatHidesItsObjectStopsTheRest) {
   EXPECT_EQ(g_presses, (std::vector<std::string>{"hider"}));
 }
 
+TEST_F(PointerPressTest, UnderACaptureOnlyTheOverlayHearsAPress) {
+  // A blocker on the overlay in front of a game item, and a game item where no blocker is.
+  GameObject& blocker = Item("blocker", {0, 0, -5});
+  blocker.SetLayer(InputCapture::kOverlayLayer);
+  blocker.SetActive(false);
+  Item("toy", {0, 0, 0});
+  Item("side", {2, 0, 0});
+
+  InputCapture::Raise();
+  InputCapture::Raise();  // a second screen over the first
+  blocker.SetActive(true);
+  TapAt({400, 300});
+  TapAt({600, 300});  // nothing of the overlay there: the game item still hears nothing
+  InputCapture::Lower();
+  TapAt({600, 300});
+  EXPECT_EQ(g_presses, (std::vector<std::string>{"blocker"}));
+
+  InputCapture::Lower();
+  InputCapture::Lower();  // one too many: ignored
+  blocker.SetActive(false);
+  TapAt({400, 300});
+  TapAt({600, 300});
+  EXPECT_EQ(g_presses, (std::vector<std::string>{"blocker", "toy", "side"}));
+  EXPECT_FALSE(InputCapture::IsCaptured());
+}
+
 TEST(PointerPressLifetimeTest, SystemAndWorldEndInEitherOrder) {
+  g_presses.clear();
   Input input;
+  const auto tap = [&input](World& world) {
+    input.FeedDown(0, {1, 1});
+    input.FeedUp(0, {1, 1});
+    input.BeginFrame();
+    world.Step();
+    input.EndFrame();
+  };
+  const auto makeSystem = [&input] {
+    auto system = std::make_unique<PointerPressSystem>(input);
+    system->SetScreenToWorld([](Vec2) { return Vec3{0, 0, -10}; });
+    return system;
+  };
   {
     World world;
-    {
-      PointerPressSystem presses(input);
-      presses.SetScreenToWorld([](Vec2) { return Vec3{0, 0, -10}; });
-      presses.Install(world);
-      presses.Install(world);  // moves, not doubles, the hook
-    }
-    input.FeedDown(0, {1, 1});
-    input.BeginFrame();
-    world.Step();  // the removed hook is not called
-    input.EndFrame();
+    GameObject& target = world.CreateObject("target");
+    target.AddComponent<BoxCollider>();
+    target.AddComponent<PressRecorder>("pressed");
+    auto presses = makeSystem();
+    presses->Install(world);
+    presses->Install(world);  // moves, not doubles, the hook
+    tap(world);
+    EXPECT_EQ(g_presses, (std::vector<std::string>{"pressed"}));
+
+    presses.reset();  // the system goes first and takes its hook with it
+    tap(world);
+    EXPECT_EQ(g_presses, (std::vector<std::string>{"pressed"}));
   }
-  auto presses = std::make_unique<PointerPressSystem>(input);
+  // The world goes first: the system lets go of it and works in the next one.
+  auto presses = makeSystem();
   {
     World world;
     presses->Install(world);
   }
-  presses.reset();  // its world is gone; nothing to remove
-  SUCCEED();
+  World next;
+  GameObject& target = next.CreateObject("target");
+  target.AddComponent<BoxCollider>();
+  target.AddComponent<PressRecorder>("pressed in the next world");
+  presses->Install(next);
+  tap(next);
+  EXPECT_EQ(g_presses, (std::vector<std::string>{"pressed", "pressed in the next world"}));
+  presses.reset();
 }
 
 }  // namespace

@@ -2,24 +2,29 @@
 // each other, the data folder, corrupt files kept aside, and write failures reported by Flush.
 #include "engine/prefs/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_file.h"
-#include "tests/engine/prefs/prefs_test_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using test::ReadFile;
-using test::TempDir;
-using test::WriteFile;
+using kg_test::ReadFile;
+using kg_test::TempDir;
+using kg_test::WriteFile;
 
 struct PreferencesTest : ::testing::Test {
   TempDir temp;
@@ -204,6 +209,64 @@ TEST(PrefsFileTest, SerializedTextParsesBackToTheSameValues) {
   const auto replaced = PrefsFile::Parse(PrefsFile::Serialize({{"bad\xff", 1}}));
   ASSERT_TRUE(replaced.has_value());
   EXPECT_EQ(replaced->count("bad\xEF\xBF\xBD"), 1u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PreferencesTest, ASecondInstanceOnTheFolderReadsButNeverWrites) {
+  Preferences::SetInt("kept", 1);
+  Preferences::Save();
+  ASSERT_TRUE(Preferences::Flush());
+  EXPECT_FALSE(Preferences::IsReadOnly());
+  // Another process holds the folder: its lock is a descriptor of its own on the lock file.
+  Reload();
+  const int other = ::open((dir / PrefsFile::kLockName).c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  // This process already holds it until the folder is left; leave it and let the other take it.
+  Preferences::SetDataDirectory(temp.Path() / "elsewhere");
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  Preferences::SetDataDirectory(dir);
+  EXPECT_EQ(Preferences::GetInt("kept"), 1);
+  EXPECT_TRUE(Preferences::IsReadOnly());
+  Preferences::SetInt("kept", 2);
+  Preferences::Save();
+  ASSERT_TRUE(Preferences::Flush());
+  EXPECT_EQ(PrefsFile::Read(dir).at("kept"), PrefValue{1});
+  ::close(other);  // the other instance ends: the folder is free again
+  Reload();
+  EXPECT_FALSE(Preferences::IsReadOnly());
+}
+
+TEST_F(PreferencesTest, TwoWritersNeverMixTheirFilesAndPlantedLinksAreNotFollowed) {
+  ASSERT_TRUE(PrefsFile::MakeFolder(dir));
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // A link planted under the old fixed temporary name points at a file of the user's.
+  const std::filesystem::path victim = temp.Path() / "victim.txt";
+  WriteFile(victim, "mine");
+  std::filesystem::create_symlink(victim, dir / PrefsFile::kTempName);
+
+  auto writer = [this](int id) {
+    PrefValues values;
+    for (int k = 0; k < 50; ++k)
+      values["k" + std::to_string(k)] = std::string(200, id == 0 ? 'a' : 'b');
+    for (int round = 0; round < 30; ++round) EXPECT_TRUE(PrefsFile::Write(dir, values));
+  };
+  std::thread a(writer, 0);
+  std::thread b(writer, 1);
+  a.join();
+  b.join();
+  const PrefValues stored = PrefsFile::Read(dir);
+  ASSERT_EQ(stored.size(), 50u);
+  const PrefValue first = stored.begin()->second;
+  for (const auto& [key, value] : stored) EXPECT_EQ(value, first) << key;  // one writer's whole
+  EXPECT_EQ(ReadFile(victim), "mine");
+  EXPECT_FALSE(std::filesystem::exists(dir / PrefsFile::kCorruptName));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "engine/prefs/preferences.h"
-#include "tests/engine/prefs/prefs_test_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -90,7 +91,7 @@ pid_t StartChild(const std::filesystem::path& dir, int writeFd, int readFd) {
 }
 
 TEST(PreferencesKillTest, AKillAtAnyMomentLeavesOneCompleteSnapshot) {
-  test::TempDir temp;
+  kg_test::TempDir temp;
   const std::filesystem::path dir = temp.Path() / "kindergarten";
   const std::filesystem::path file = dir / "prefs.json";
   int lastN = 0;
@@ -126,7 +127,7 @@ TEST(PreferencesKillTest, AKillAtAnyMomentLeavesOneCompleteSnapshot) {
       ASSERT_EQ(lastN, 0) << "a file once written never disappears";
       continue;
     }
-    const auto stored = nlohmann::json::parse(test::ReadFile(file), nullptr, false);
+    const auto stored = nlohmann::json::parse(kg_test::ReadFile(file), nullptr, false);
     ASSERT_TRUE(stored.is_object()) << "round " << round << ": the file does not parse";
     ASSERT_TRUE(stored.contains("n") && stored["n"].is_number_integer()) << "round " << round;
     const int n = stored["n"].get<int>();

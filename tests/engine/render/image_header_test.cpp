@@ -1,11 +1,10 @@
 // Picture sizes read from headers alone, for every format a download may come in, and the
 // truncated or foreign inputs that must give nothing.
 #include "engine/render/image_header.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace engine {
@@ -41,11 +40,26 @@ TEST(ImageHeaderTest, SizesOfEachFormat) {
   }
 }
 
+TEST(ImageHeaderTest, AGifFrameLargerThanItsScreenGivesTheFramesSize) {
+  // 36 bytes: a 1 x 1 screen, a graphic-control extension, then a 60000 x 50000 frame at 10, 20.
+  const std::string gif = "GIF89a" + Bytes({0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}) +
+                          Bytes({0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00}) +
+                          Bytes({0x2C, 0x0A, 0x00, 0x14, 0x00, 0x60, 0xEA, 0x50, 0xC3, 0x00}) +
+                          Bytes({0x02, 0x01, 0x00, 0x00, 0x3B});
+  ASSERT_EQ(gif.size(), 36u);
+  const auto size = ImageHeader::Peek(gif);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 60010);
+  EXPECT_EQ(size->height, 50020);
+  // A second, small frame after a large one does not hide it; a stray block byte is refused.
+  const std::string two = gif.substr(0, 35) + Bytes({0x2C, 0, 0, 0, 0, 0x01, 0x00, 0x01, 0x00, 0x00,
+                                                     0x02, 0x01, 0x00, 0x00, 0x3B});
+  EXPECT_EQ(ImageHeader::Peek(two)->width, 60010);
+  EXPECT_FALSE(ImageHeader::Peek(gif.substr(0, 35) + "\x77").has_value());
+}
+
 TEST(ImageHeaderTest, RealFileAndInputsWithoutASize) {
-  std::ifstream in(KG_TEST_DATA_DIR "/render/quadrants.png", std::ios::binary);
-  std::ostringstream file;
-  file << in.rdbuf();
-  EXPECT_TRUE(ImageHeader::Peek(file.str()));
+  EXPECT_TRUE(ImageHeader::Peek(kg_test::ReadFile(KG_TEST_DATA_DIR "/render/quadrants.png")));
 
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Bytes({0, 0, 0, 13}) + "IHDR";
   for (const std::string& bad :

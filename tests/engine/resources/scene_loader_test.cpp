@@ -1,15 +1,24 @@
 // Scenes and templates built from data: fields by name, references resolved before Awake,
-// template overrides, unknown types skipped, and the build list.
+// template overrides, unknown types skipped, the build list, and hostile documents (wrong
+// shapes, deep nesting) refused without a throw or a stack overflow.
 #include "engine/resources/scene_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -86,6 +95,89 @@ TEST_F(SceneLoaderTest, LoadingBySceneIndexReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_NE(world.Find("/Only"), nullptr);
   EXPECT_FALSE(SceneLoader::LoadScene(7));
   EXPECT_NE(world.Find("/Only"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SceneLoaderTest, ALayerAppliesToTheChildrenBuiltBelowItUnlessOneNamesItsOwn) {
+  const auto desc = nlohmann::json::parse(R"({"name": "Overlay", "layer": 5, "children": [
+      {"name": "Panel", "children": [{"name": "Button"}]}, {"name": "Game", "layer": 0}]})");
+  GameObject* root = SceneLoader::Build(desc, nullptr, "test");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Find("Panel")->Layer(), 5);
+  EXPECT_EQ(root->Find("Panel/Button")->Layer(), 5);
+  EXPECT_EQ(root->Find("Game")->Layer(), 0);
+}
+
+// Files a hostile or broken resource folder may hold: none may end the program.
+struct HostileSceneTest : ::testing::Test {
+  kg_test::TempDir root;
+  World world;
+  std::vector<std::string> errors;
+
+  void SetUp() override {
+    Resources::SetRoot(root.Path());
+    Log::SetSink([this](LogLevel level, std::string_view, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    Log::SetSink({});
+    Resources::SetRoot(KG_TEST_DATA_DIR "/scenes");
+  }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(root.Path() / (name + ".json")) << text;
+  }
+};
+
+TEST_F(HostileSceneTest, DocumentsOfTheWrongShapeAreRefusedOrReadWithDefaults) {
+  Write("scenes", R"({"scenes": ["array", "badname", "objectsnotlist"]})");
+  Write("array", "[1, 2]");
+  Write("badname", R"({"name": 5, "objects": [{"name": ["x"], "children": 3}]})");
+  Write("objectsnotlist", R"({"objects": {"a": 1}})");
+  EXPECT_FALSE(SceneLoader::LoadScene(0));
+  ASSERT_TRUE(SceneLoader::LoadScene(1));
+  EXPECT_EQ(world.ActiveScene().Name(), "badname");
+  ASSERT_EQ(world.ActiveScene().Roots().size(), 1u);
+  EXPECT_EQ(world.ActiveScene().Roots()[0]->Name(), "Object");
+  EXPECT_FALSE(SceneLoader::LoadScene(2));
+
+  for (const char* text : {"[]", "3", R"({"object": 3})", R"({"object": [{}]})", "\"x\""}) {
+    Write("tpl", text);
+    EXPECT_EQ(SceneLoader::Instantiate("tpl"), nullptr) << text;
+  }
+  Write("tpl", R"({"object": {"name": 7, "template": 9, "components": [{"type": 1}, 5]}})");
+  GameObject* object = SceneLoader::Instantiate("tpl");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->Name(), "Object");
+
+  Write("scenes", "[\"array\"]");
+  EXPECT_EQ(SceneLoader::SceneCount(), 0);
+}
+
+TEST_F(HostileSceneTest, NestingPastTheLimitIsLeftOutWithOneLine) {
+  constexpr int kLevels = 30000;
+  std::string deep;
+  for (int i = 0; i < kLevels; ++i) deep += R"({"children": [)";
+  deep += "{}";
+  for (int i = 0; i < kLevels; ++i) deep += "]}";
+  Write("scenes", R"({"scenes": ["deep"]})");
+  Write("deep", R"({"objects": [)" + deep + "]}");
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  int levels = 0;
+  for (const Transform* t = &world.ActiveScene().Roots().at(0)->GetTransform(); t != nullptr;
+       t = t->ChildCount() > 0 ? t->Children()[0] : nullptr) {
+    ++levels;
+  }
+  EXPECT_EQ(levels, SceneLoader::kMaxNesting);
+  EXPECT_EQ(std::count_if(
+                errors.begin(), errors.end(),
+                [](const std::string& e) { return e.find("nest deeper") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = CommandLine::Parse(
-      {"--headless", "--frames", "120",       "--dt",         "0.016",      "--size",
-       "800x600",    "--seed",   "7",         "--screenshot", "out.png",    "--screenshot-every",
-       "10",         "shots",    "--input",   "in.txt",       "--data-dir", "d",
-       "--config",   "c.json",   "--autoplay", "--frame-times"});
+      {"--headless", "--frames", "120",        "--dt",         "0.016",      "--size",
+       "800x600",    "--seed",   "7",          "--screenshot", "out.png",    "--screenshot-every",
+       "10",         "shots",    "--input",    "in.txt",       "--data-dir", "d",
+       "--config",   "c.json",   "--autoplay", "--level",      "3", "--frame-times"});
   ASSERT_TRUE(r.options) << r.error;
   const RuntimeOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.configFile, "c.json");
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.level, 3);
   EXPECT_TRUE(o.frameTimes);
 }
 
@@ -39,11 +40,21 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLineTest, RefusesBadValuesWithOneLine) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},     {"--frames", "0"}, {"--frames", "12x"},         {"--dt", "-1"},
-      {"--dt", "nan"},  {"--dt", "abc"},   {"--size", "100"},           {"--size", "8x8"},
-      {"--seed", "-3"}, {"--screenshot"},  {"--screenshot-every", "5"}, {"--bogus"},
-      {"--input", ""}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                     {"--frames", "0"},
+                                                     {"--frames", "12x"},
+                                                     {"--dt", "-1"},
+                                                     {"--dt", "nan"},
+                                                     {"--dt", "abc"},
+                                                     {"--size", "100"},
+                                                     {"--size", "8x8"},
+                                                     {"--seed", "-3"},
+                                                     {"--screenshot"},
+                                                     {"--screenshot-every", "5"},
+                                                     {"--bogus"},
+                                                     {"--input", ""},
+                                                     {"--level", "-1"},
+                                                     {"--level"}};
   for (const auto& args : bad) {
     const auto r = CommandLine::Parse(args);
     EXPECT_FALSE(r.options) << args[0];

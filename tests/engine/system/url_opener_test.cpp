@@ -3,28 +3,25 @@
 #include "engine/system/url_opener.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 struct UrlOpenerTest : ::testing::Test {
-  std::filesystem::path dir;
+  kg_test::TempDir dir;
   std::filesystem::path out;
 
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kg-open-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    out = dir / "argv";
+    ASSERT_FALSE(dir.Path().empty());
+    out = dir.Path() / "argv";
     UrlOpener::SetCommand({"/bin/sh", KG_TEST_DATA_DIR "/system/record_argv.sh", out.string()});
     Log::SetSink([](LogLevel, std::string_view, std::string_view) {});
   }
@@ -32,17 +29,13 @@ struct UrlOpenerTest : ::testing::Test {
     UrlOpener::WaitForOpeners();
     UrlOpener::SetCommand({});
     Log::SetSink({});
-    std::filesystem::remove_all(dir);
   }
 
   // The arguments the opener received.
   [[nodiscard]] std::vector<std::string> Received() const {
-    std::ifstream in(out, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<std::string> args;
     std::string current;
-    for (const char c : text.str()) {
+    for (const char c : kg_test::ReadFile(out)) {
       if (c == '\0') {
         args.push_back(current);
         current.clear();
@@ -55,7 +48,7 @@ struct UrlOpenerTest : ::testing::Test {
 };
 
 TEST_F(UrlOpenerTest, TheAddressArrivesAsOneArgumentAndShellSyntaxIsNotRun) {
-  const std::string mark = (dir / "PWNED").string();
+  const std::string mark = (dir.Path() / "PWNED").string();
   const std::vector<std::string> urls = {
       "https://example.org/review?id=com.rodozor.kindergarten&x=1#top",
       "market://details?id=com.rodozor.kindergarten",
@@ -88,7 +81,7 @@ TEST_F(UrlOpenerTest, RefusedAddressesStartNothing) {
 }
 
 TEST_F(UrlOpenerTest, AMissingOpenerIsAFailureNotACrash) {
-  UrlOpener::SetCommand({(dir / "no-such-opener").string()});
+  UrlOpener::SetCommand({(dir.Path() / "no-such-opener").string()});
   EXPECT_FALSE(UrlOpener::Open("https://example.org/"));
 }
 

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/preferences.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/unix_clock.h"
 #include "tests/support/temp_dir.h"
@@ -29,11 +31,11 @@ struct DbLocalTest : ::testing::Test {
     Preferences::SetDataDirectory(dataDir.Path());
     Preferences::DeleteAll();
     UnixClock::SetTimeSource([] { return static_cast<double>(kNow) + 0.75; });
-    dbLocal::Destroy();
+    SdkSlots::ResetAll();
     dbLocal::Create();
   }
   void TearDown() override {
-    dbLocal::Destroy();
+    SdkSlots::ResetAll();
     UnixClock::SetTimeSource({});
   }
   static IdbLocal& Store() { return *dbLocal::_this(); }
@@ -128,6 +130,29 @@ TEST_F(DbLocalTest, SessionPeriodNeverBelowTen) {
   }
   Preferences::SetInt("mk_sessionPeriod", 3);  // written by something else
   EXPECT_EQ(Store()._sessionPeriod(), 10);
+}
+
+TEST_F(DbLocalTest, EverySnapshotWithTheMarkerHoldsWhatItVouchesFor) {
+  // A kill may land after any snapshot handed to the writer: none may carry the marker without
+  // the fallback scenarios and the reward data.
+  std::vector<engine::PrefValues> snapshots;
+  Preferences::SetSaveObserver(
+      [&](const engine::PrefValues& _values) { snapshots.push_back(_values); });
+  dbLocal::Destroy();
+  Preferences::DeleteAll();
+  dbLocal::Create();
+  Preferences::SetSaveObserver({});
+  ASSERT_FALSE(snapshots.empty());
+  for (const engine::PrefValues& snapshot : snapshots) {
+    if (!snapshot.contains("vemu_dbLocal_6.1.1")) continue;
+    for (const char* key :
+         {"mk_sessionPeriod", "mk_videoVolume", "mk_scenarioRules_Banner",
+          "mk_scenarioRules_Interstitial", "mk_scenarioRules_Reward", "mk_rewardCountPerDayMax",
+          "mk_rewardCountShowing24", "mk_rewardNextShowAvailable"}) {
+      EXPECT_TRUE(snapshot.contains(key)) << key;
+    }
+  }
+  EXPECT_TRUE(snapshots.back().contains("vemu_dbLocal_6.1.1"));
 }
 
 TEST_F(DbLocalTest, FlushedWritesReachTheDisk) {

@@ -129,6 +129,22 @@ TEST_F(NetChannelTest, ACountBeyondThePendingEventsRemovesNothing) {
   EXPECT_EQ(FieldOf(reports[0], "Report").rfind("402: ", 0), 0u);
 }
 
+TEST_F(NetChannelTest, ACountBeyondTheBatchSentTakesNoUnsentEvent) {
+  // Five sent, three more added while the batch is in flight: a count of 7 lies between the two.
+  AddFault("/api/events", FaultKind::Body, 0, 1, R"({"Result":7})");
+  AddFive();
+  Net().SetEventsUID({}, "");
+  for (int i = 0; i < 100 && !Net().IsSendAndWait(); ++i) world.Step(0.1f);
+  ASSERT_TRUE(Net().IsSendAndWait());
+  for (int i = 0; i < 3; ++i) Net().AddEvents("late", "", "", 1.0f);
+  Settle();
+  EXPECT_FALSE(Net().IsSendAndWait());
+  EXPECT_EQ(Net().EventsCount(), 8u);
+  const auto reports = Requests("/report");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(FieldOf(reports[0], "Details"), "U_SDK: NetBase: OnReceiveSendEvents: ???");
+}
+
 TEST_F(NetChannelTest, QuoteMarksDoNotBreakTheBatch) {
   Net().AddEvents("say \"hi\"", "a\\b", "{\"x\":1}", 2.25f);
   Net().AddEvents("next", "", "", 1.0f);
@@ -200,6 +216,10 @@ struct NetDownloadTest : kg_test::NetFixture {
     files.Get("/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(100, 'v'), "video/mp4");
     });
+    files.Get("/slow.mp4", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      res.set_content(std::string(100, 'v'), "video/mp4");
+    });
     files.Get("/long.mp4", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(5000, 'v'), "video/mp4");
     });
@@ -213,6 +233,9 @@ struct NetDownloadTest : kg_test::NetFixture {
     settings.m_maxImageSide = 4;
     settings.m_maxImageBytes = 1024;
     settings.m_maxVideoBytes = 1024;
+    // Small answers must come within 0.5 s; downloads have their own, longer time-out.
+    settings.m_totalTimeoutSeconds = 0.5;
+    settings.m_downloadTimeoutSeconds = 5.0;
     Start(settings);
   }
   void TearDown() override {
@@ -278,6 +301,12 @@ TEST_F(NetDownloadTest, VideoBytesWithinTheirCap) {
   Net().LoadVideo(Url("/clip.mp4"), {});  // not started: nobody would receive it
   Settle();
   ASSERT_EQ(videos.size(), 2u);
+  // Slower than a small answer may take, within the download's own time-out.
+  std::optional<std::vector<std::uint8_t>> slow;
+  Net().LoadVideo(Url("/slow.mp4"), [&](auto _bytes) { slow = std::move(_bytes); });
+  Settle(4.0);
+  ASSERT_TRUE(slow.has_value());
+  EXPECT_EQ(slow->size(), 100u);
   const bool firstIsClip = videos[0].has_value();
   const auto& clip = firstIsClip ? videos[0] : videos[1];
   const auto& long_ = firstIsClip ? videos[1] : videos[0];
@@ -306,6 +335,11 @@ TEST_F(NetChannelTest, LogLinesShowNoSecretNoIdAndNoBody) {
   engine::Log::SetLevel(engine::LogLevel::Error);
 
   ASSERT_FALSE(lines.empty());
+  // The failed init's reason: the result and the status, on one line.
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& _line) {
+    return _line.find("_QURATOR_INIT") != std::string::npos &&
+           _line.find("http status, status 503") != std::string::npos;
+  }));
   bool namesTheCommand = false;
   for (const std::string& line : lines) {
     for (const char* secret : {"tok-9", "acc-7", "gaid-secret-1", "secret-ref", "private-detail",

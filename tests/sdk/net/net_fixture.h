@@ -11,7 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "sdk/core/dev_info.h"
+#include "sdk/base/sdk_slots.h"
+#include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/net_urls.h"
 #include "tests/sdk/net/sdk_fixture.h"
@@ -41,14 +42,12 @@ struct NetFixture : SdkFixture {
   void SetUp() override {
     SdkFixture::SetUp();
     ASSERT_TRUE(server.Start());
-    Vemu::DevInfo::Destroy();
     Vemu::DevInfo::Create("com.example.kg", Vemu::EStoreType::_GOOGLE_PLAY);
     Vemu::DevInfo::_thisW()->OnCreate(1, "gaid-secret-1", "14", "42");
     Start(Settings());
   }
   void TearDown() override {
-    Vemu::NetRequest::Destroy();
-    Vemu::DevInfo::Destroy();
+    Vemu::SdkSlots::ResetAll();  // the request layer closes its connections before the server goes
     server.Stop();
     SdkFixture::TearDown();
   }

@@ -104,9 +104,8 @@ TEST_F(NetRequestTest, EveryCommandGoesToItsPath) {
   EXPECT_EQ(FieldOf(crash[0], "Details"), "U_SDK: Cls: Method: ???");
   EXPECT_EQ(FieldOf(crash[0], "Report"), "401: a$b");
   EXPECT_EQ(crash[0].query, "id=acc-7&token=tok-9");
-  // Sent empty ("Accept-Encoding:"), which the server's parser does not keep: never gzip.
-  const std::string* encoding = crash[0].Header("Accept-Encoding");
-  EXPECT_TRUE(encoding == nullptr || encoding->empty());
+  // Sent, with an empty value ("Accept-Encoding:"): present, so never curl's own, and never gzip.
+  EXPECT_EQ(crash[0].RawHeader("Accept-Encoding"), std::optional<std::string>(""));
 
   const auto reward = Requests("/api/ETReward");
   ASSERT_EQ(reward.size(), 1u);

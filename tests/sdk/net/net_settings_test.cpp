@@ -32,7 +32,7 @@ TEST_F(NetSettingsTest, TemplateValuesWithTheirDefaults) {
   EXPECT_EQ(s.m_maxAnswerBytes, 32u * 1024u * 1024u);
   EXPECT_EQ(defaults.m_maxImageBytes, 8u * 1024u * 1024u);
   EXPECT_EQ(defaults.m_maxImageSide, 4096);
-  EXPECT_NE(defaults._URL_EVENTS.find("NN"), std::string::npos);
+  EXPECT_TRUE(defaults._URL_EVENTS.empty());  // no endpoint: offline
 }
 
 TEST_F(NetSettingsTest, ConfigOverridesTheTemplate) {

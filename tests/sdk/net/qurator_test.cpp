@@ -10,7 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "sdk/core/umtd.h"
+#include "sdk/base/umtd.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
 #include "tests/sdk/net/sdk_fixture.h"
@@ -52,18 +52,11 @@ struct QuratorTest : kg_test::SdkFixture {
 
   void SetUp() override {
     SdkFixture::SetUp();
-    ThreadTimer::Destroy();
     ThreadTimer::Create();
-    Qurator::Destroy();
     Qurator::Create([this](DL_OnDone _onDone) {
       ++hookCalls;
       continuation = std::move(_onDone);
     });
-  }
-  void TearDown() override {
-    Qurator::Destroy();
-    ThreadTimer::Destroy();
-    SdkFixture::TearDown();
   }
   static Qurator& Q() { return *Qurator::_this(); }
   // Start-up has finished: the first hand-over goes on.

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/i_ad_unit_loader.h"
-#include "sdk/ads/i_loader_ad_unit.h"
-#include "sdk/ads/i_rodo_zor_get.h"
-#include "sdk/ads/i_scenario.h"
-#include "sdk/ads/i_scenario_banner.h"
-#include "sdk/ads/i_view_ad_units.h"
-#include "sdk/core/i_dev_info.h"
+#include "sdk/base/i_ad_unit_loader.h"
+#include "sdk/base/i_loader_ad_unit.h"
+#include "sdk/base/i_rodo_zor_get.h"
+#include "sdk/base/i_scenario.h"
+#include "sdk/base/i_scenario_banner.h"
+#include "sdk/base/i_view_ad_units.h"
+#include "sdk/base/i_vsdk.h"
 #include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/i_vsdk.h"
+#include "sdk/net/i_dev_info.h"
 #include "sdk/net/i_net_request.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/qurator.h"
@@ -131,6 +131,7 @@ class FakeVSDK final : public IVSDK {
   [[nodiscard]] float BannerGetHeightExtra(int) override { return 0.0f; }
   void SharedLink(std::string_view, std::string_view) override {}
   void SharedImage(std::string_view, std::string_view, std::string_view) override {}
+  void CheckPermissionCamera(DL_OnButtonResponce) override {}
   void AppQuit() override {}
 };
 

@@ -1,10 +1,12 @@
-// A fresh SDK around the code under test: a local store in a temporary data folder and stand-ins
+// A fresh SDK around the code under test (every process-wide slot emptied before and after): a
+// local store in a temporary data folder and stand-ins
 // for the ads facade, the SDK core and the ad views, each in its slot.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preferences.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/db_local.h"
 #include "tests/sdk/net/sdk_fakes.h"
 #include "tests/support/temp_dir.h"
@@ -20,11 +22,11 @@ struct SdkFixture : ::testing::Test {
   void SetUp() override {
     engine::Preferences::SetDataDirectory(dataDir.Path());
     engine::Preferences::DeleteAll();
-    Vemu::dbLocal::Destroy();
+    Vemu::SdkSlots::ResetAll();
     Vemu::dbLocal::Create();
   }
   void TearDown() override {
-    Vemu::dbLocal::Destroy();
+    Vemu::SdkSlots::ResetAll();
     (void)engine::Preferences::Flush();  // before the data folder goes
   }
 

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "sdk/base/sdk_slots.h"
 #include "sdk/net/thread_timer.h"
 #include "sdk/net/unix_clock.h"
 #include "tests/sdk/net/sdk_fakes.h"
@@ -28,12 +29,12 @@ struct ThreadTimerTest : ::testing::Test {
   kg_test::FakeBanner banner;
 
   void SetUp() override {
-    ThreadTimer::Destroy();
+    SdkSlots::ResetAll();
     ThreadTimer::Create();
     Timer().SetBannerREF(&banner);
     Timer().Init(host);
   }
-  void TearDown() override { ThreadTimer::Destroy(); }
+  void TearDown() override { SdkSlots::ResetAll(); }
 
   static ThreadTimer& Timer() { return *ThreadTimer::Instance(); }
   void Seconds(int _count) {

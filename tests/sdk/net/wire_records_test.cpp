@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/e_ad_unit_price.h"
-#include "sdk/ads/rule_cross_data.h"
+#include "sdk/base/e_ad_unit_price.h"
+#include "sdk/base/rule_cross_data.h"
 #include "sdk/net/t_events.h"
 #include "sdk/net/t_qurator_init.h"
 #include "sdk/net/t_qurator_reward.h"
@@ -32,11 +32,6 @@ constexpr const char* kInit = R"({
 
 struct WireRecordsTest : kg_test::SdkFixture {
   kg_test::RecordingNet net;
-
-  void SetUp() override {
-    SdkFixture::SetUp();
-    TRate::_RATE_APP_TIME_SHOW_NEXT = TRate::_QID = TRate::_MIN_COUNT_STAR_FOR_SHOW = -1;
-  }
 };
 
 TEST_F(WireRecordsTest, InitAnswerIsAppliedInFull) {

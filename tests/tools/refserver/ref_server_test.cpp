@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/net/gzip.h"
 #include "engine/net/http_client.h"
 #include "engine/net/json_fields.h"
+#include "tests/support/temp_dir.h"
 #include "tools/refserver/answer_book.h"
 
 namespace refserver {
@@ -175,25 +175,8 @@ TEST_F(RefServerTest, ControlEndpointsManageFaultsAndShowRequests) {
   EXPECT_EQ(Post("/report")->Status(), 200);
 }
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    m_path = std::filesystem::temp_directory_path() /
-             ("kg_refserver_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::create_directories(m_path);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() { std::filesystem::remove_all(m_path); }
-  [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
 TEST(RefServerFiles, FaultsFileAppliesAtStartAndEveryRequestIsRecordedAsAJsonLine) {
-  const TempDir dir;
+  const kg_test::TempDir dir;
   std::ofstream(dir.Path() / "faults.json") << R"([{"path":"/api/init","kind":"not-gzip"}])";
   RefServer server(
       {.recordFile = dir.Path() / "requests.jsonl", .faultsFile = dir.Path() / "faults.json"});
@@ -225,7 +208,7 @@ TEST(RefServerFiles, FaultsFileAppliesAtStartAndEveryRequestIsRecordedAsAJsonLin
 }
 
 TEST(RefServerFiles, StartRefusesBadFilesAndFolders) {
-  const TempDir dir;
+  const kg_test::TempDir dir;
   std::ofstream(dir.Path() / "faults.json") << R"({"path":"/api/init","kind":"nope"})";
   EXPECT_FALSE(RefServer({.faultsFile = dir.Path() / "faults.json"}).Start());
   EXPECT_FALSE(RefServer({.faultsFile = dir.Path() / "absent.json"}).Start());
@@ -253,6 +236,41 @@ TEST(AnswerBook, CountsEventsOfValidAndUnescapedBatches) {
   EXPECT_EQ(AnswerBook::CountEvents(R"([{"U0":"a"}])"), 1);
   EXPECT_EQ(AnswerBook::CountEvents(R"([{"U0":"a"b"},{"U0":"c"}])"), 2);
   EXPECT_EQ(AnswerBook::CountEvents("garbage"), 0);
+}
+
+}  // namespace
+}  // namespace refserver
+
+namespace refserver {
+namespace {
+
+TEST(RefServerPort, RawHeaderLinesTellAnEmptyHeaderFromAnAbsentOne) {
+  RefServer server;
+  ASSERT_TRUE(server.Start());
+  engine::HttpClient client;
+  for (const bool withEmpty : {true, false}) {
+    engine::HttpRequest request = engine::HttpRequest::Post(server.BaseUrl() + "/report", {});
+    if (withEmpty) request.headers.push_back({"Accept-Encoding", ""});
+    const auto transfer = client.Send(std::move(request));
+    for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(transfer->IsSuccess());
+  }
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].RawHeader("accept-encoding"), std::optional<std::string>(""));
+  EXPECT_EQ(requests[1].RawHeader("Accept-Encoding"), std::nullopt);
+  EXPECT_TRUE(requests[1].RawHeader("Host").has_value());
+}
+
+TEST(RefServerPort, ASecondServerOnAPortInUseFailsToStart) {
+  RefServer first;
+  ASSERT_TRUE(first.Start());
+  RefServer second({.port = first.Port()});
+  EXPECT_FALSE(second.Start());
+  EXPECT_TRUE(first.IsRunning());
 }
 
 }  // namespace

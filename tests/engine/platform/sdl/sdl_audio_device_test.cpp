@@ -5,25 +5,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/files.h"
 
 namespace engine::sdl {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct SdlAudioDeviceTest : ::testing::Test {
   void SetUp() override {
@@ -36,8 +27,10 @@ struct SdlAudioDeviceTest : ::testing::Test {
 TEST_F(SdlAudioDeviceTest, DecodesOggAndWavAndPlaysThemOnChannels) {
   auto device = SdlAudioDevice::Open(2);
   ASSERT_NE(device, nullptr);
-  const SoundId ogg = device->LoadSound("tone.ogg", ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
-  const SoundId wav = device->LoadSound("tone.wav", ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
+  const SoundId ogg =
+      device->LoadSound("tone.ogg", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
+  const SoundId wav =
+      device->LoadSound("tone.wav", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav"));
   EXPECT_NE(ogg, kNoSound);
   EXPECT_NE(wav, kNoSound);
   EXPECT_EQ(device->LoadSound("junk", "not a sound"), kNoSound);
@@ -72,7 +65,8 @@ TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledDevice) {
   SdlAudioDevice* raw = device.get();
   Audio::SetDevice(std::move(device));
   {
-    const auto clip = AudioClip::FromBytes("tone", ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
+    const auto clip =
+        AudioClip::FromBytes("tone", kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg"));
     ASSERT_NE(clip, nullptr);
     World world;
     auto& source = world.CreateObject("speaker").AddComponent<AudioSource>();

@@ -11,6 +11,7 @@
 
 #include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/text/utf8.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::sdl {
 namespace {
@@ -205,9 +206,8 @@ TEST_F(SdlFontBackendTest, EmptyAndBlankLines) {
 }
 
 TEST(SdlFontCatalog, ProgramFontsComeBeforeTheDesktopsAndUnknownNamesFallBack) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kg_fonts_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const kg_test::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
   std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
                              dir / "Playful.ttf",
                              std::filesystem::copy_options::overwrite_existing);
@@ -228,7 +228,6 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeTheDesktopsAndUnknownNamesFallBack) {
     EXPECT_EQ(alone.Shape("Hello", FontSpec{"Playful", ""}, 32, false).runs[0].font, "Playful");
     EXPECT_TRUE(alone.Shape("Hello", FontSpec{"NotoSans-Regular", ""}, 32, false).runs.empty());
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SdlFontCatalog, LanguageTagsPickTheRegion) {

@@ -49,8 +49,8 @@ struct SdlInputMapperTest : ::testing::Test {
   SdlInputMapperTest() { input.SetScreenSize(800, 600); }
   void Feed(std::initializer_list<SDL_Event> events) {
     for (const SDL_Event& e : events) mapper.HandleEvent(e);
-    mapper.EndFrame();
-    mapper.BeginFrame();
+    input.EndFrame();
+    input.BeginFrame();
   }
 };
 

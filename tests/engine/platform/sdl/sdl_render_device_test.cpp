@@ -4,12 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <array>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -26,6 +24,8 @@
 #include "engine/render/sprites.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::sdl {
 namespace {
@@ -206,18 +206,13 @@ TEST(SdlImage, PngRoundTripsThroughMemoryAndFile) {
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.rgba, image.rgba);
 
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("kg_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const kg_test::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
   ASSERT_TRUE(SavePng(image, dir / "shot.png"));
   EXPECT_FALSE(SavePng(Image{}, dir / "invalid.png"));
   EXPECT_FALSE(SavePng(image, dir / "no" / "such" / "dir.png"));
   EXPECT_FALSE(EncodePng(Image{}).has_value());
-  std::ifstream in(dir / "shot.png", std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(decoder.Decode(saved, "shot.png").rgba, image.rgba);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(decoder.Decode(kg_test::ReadFile(dir / "shot.png"), "shot.png").rgba, image.rgba);
 }
 
 TEST(SdlImage, RasterizesSvgAtTheAskedSize) {

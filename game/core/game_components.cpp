@@ -1,0 +1,61 @@
+#include "game/core/game_components.h"
+
+#include "engine/resources/component_registry.h"
+#include "game/core/c_autoplay.h"
+#include "game/core/c_button.h"
+#include "game/core/c_fader.h"
+#include "game/core/c_game_mananger.h"
+#include "game/core/c_help.h"
+#include "game/core/c_particle.h"
+#include "game/core/c_progressbar.h"
+#include "game/core/c_saund_controller.h"
+#include "game/core/c_sky.h"
+#include "game/core/c_star.h"
+#include "game/core/c_touch_controller.h"
+#include "game/core/c_ui.h"
+#include "game/levels/game_room/c_airplane.h"
+#include "game/levels/game_room/c_bubble_particle.h"
+#include "game/levels/game_room/c_car.h"
+#include "game/levels/game_room/c_game_room_item.h"
+#include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/game_room/c_paper_draw.h"
+#include "game/levels/game_room/c_paper_player.h"
+#include "game/levels/game_room/c_robot.h"
+#include "game/levels/pending/c_mg_pending.h"
+#include "game/levels/start/c_bus.h"
+#include "game/levels/start/c_mg_start.h"
+#include "game/players/c_player.h"
+#include "game/players/c_player_controller.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+  auto& r = engine::ComponentRegistry::Instance();
+  r.Register<C_GameMananger>("C_GameMananger");
+  r.Register<C_Fader>("C_Fader");
+  r.Register<C_TouchController>("C_TouchController");
+  r.Register<C_SaundController>("C_SaundController");
+  r.Register<C_UI>("C_UI");
+  r.Register<C_Button>("C_Button");
+  r.Register<C_Progressbar>("C_Progressbar");
+  r.Register<C_Star>("C_Star");
+  r.Register<C_Sky>("C_Sky");
+  r.Register<C_Help>("C_Help");
+  r.Register<C_Particle>("C_Particle");
+  r.Register<C_Autoplay>("C_Autoplay");
+  r.Register<C_PlayerController>("C_PlayerController");
+  r.Register<C_Player>("C_Player");
+  r.Register<C_MG_Start>("C_MG_Start");
+  r.Register<C_Bus>("C_Bus");
+  r.Register<C_MG_GameRoom>("C_MG_GameRoom");
+  r.Register<C_GameRoomItem>("C_GameRoomItem");
+  r.Register<C_Robot>("C_Robot");
+  r.Register<C_Car>("C_Car");
+  r.Register<C_Airplane>("C_Airplane");
+  r.Register<C_BubbleParticle>("C_BubbleParticle");
+  r.Register<C_PaperDraw>("C_PaperDraw");
+  r.Register<C_PaperPlayer>("C_PaperPlayer");
+  r.Register<C_MG_Pending>("C_MG_Pending");
+}
+
+}  // namespace game

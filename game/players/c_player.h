@@ -1,0 +1,75 @@
+#pragma once
+// One of the six children: placed by the player controller for each level, moved along two-key
+// curves, tapped and dragged (only while the click gate is open), and acting its part in the
+// levels (stepping off the bus, walking into the kindergarten, playing with the game room's toys).
+// A child walking back to its place stops when it is pressed again, and a walk never reopens the
+// click gate while a change of level is in progress.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animation_curve.h"
+#include "engine/core/game_object.h"
+#include "engine/core/vec.h"
+#include "game/players/c_player_animation.h"
+#include "game/players/s_player_struct.h"
+
+namespace game {
+
+class C_Player : public C_PlayerAnimation {
+ public:
+  void Load(const engine::FieldReader& fields) override;
+
+  void f_Init(engine::GameObject* _parent);
+  void f_StartGame(const S_PlayerStruct& _struct, int _idStruct, int _idPlayer);
+  void f_SetPosition(engine::Vec3 _pos, engine::Vec2 _scale);
+  void f_SetPosition(engine::Vec3 _pos);
+  void f_SetParent(engine::GameObject* _parent);
+  void f_SetParent();
+  void f_Backpack(int _id, bool _activ);
+  void f_Shadow(bool _activ);
+  void f_ChangePosMuve(engine::Vec3 _pos, float _scale);
+  engine::Routine IEMuve(float _speed);
+
+  void f_Down(engine::Vec2 _pos) override;
+  void f_Drag(engine::Vec2 _pos) override;
+  void f_Up(engine::Vec2 _pos) override;
+
+  void f_OffBuss(engine::GameObject* _parent, engine::Vec3 _pos);
+  void f_ActivPlayerGoToKindergarden();
+  engine::Routine IEMuveToKindergarden();
+  void f_WalkBack();
+  engine::Routine IEMuvePlaygraund();
+  void f_SetGameRoomWork(int _idItems);
+
+  // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
+  // 40 units; the hit counts only when it carries _tag and the component a level expects there
+  // (a job, a ride, an instrument). Anything else answers null, and the level returns the child.
+  template <class T>
+  [[nodiscard]] T* f_RayFind(std::string_view _tag) const {
+    engine::GameObject* hit = f_RayHit(_tag);
+    return hit != nullptr ? hit->GetComponent<T>() : nullptr;
+  }
+
+  [[nodiscard]] bool IsWalking() const { return m_walking; }
+  [[nodiscard]] bool HasShadow() const;
+
+  int m_idPlayer = 0;
+  int m_usedPlayer = 0;
+  S_PlayerStruct s_usedStruct;
+
+ protected:
+  [[nodiscard]] bool f_IsPlaygraund() const override;
+  [[nodiscard]] engine::GameObject* f_RayHit(std::string_view _tag) const;
+
+ private:
+  engine::GameObject* mg_shadow = nullptr;
+  engine::AnimationCurve ac_muveX = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::AnimationCurve ac_muveY = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::AnimationCurve ac_muveZ = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::AnimationCurve ac_scale = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  std::vector<engine::GameObject*> mg_backpack;
+  bool m_walking = false;
+};
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "game/players/c_player_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/resources/field_reader.h"
+#include "game/core/c_game_mananger.h"
+#include "game/core/c_help.h"
+#include "game/core/c_ui.h"
+#include "game/core/e_level.h"
+#include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/start/c_mg_start.h"
+#include "game/players/c_player.h"
+
+namespace game {
+
+void C_PlayerController::Load(const engine::FieldReader& fields) {
+  fields.Components("c_player", c_player);
+  const std::vector<engine::FieldReader> records = fields.Records("s_struct");
+  // Sized once: each record's parent references point into it until the scene is built.
+  s_struct.resize(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) s_struct[i].Read(records[i]);
+  if (c_player.size() != S_PlayerStruct::kChildren) {
+    engine::Log::Error("game", "%s: c_player has %zu children, not %d", fields.Context().c_str(),
+                       c_player.size(), S_PlayerStruct::kChildren);
+  }
+  if (s_struct.size() != kLevelCount) {
+    engine::Log::Error("game", "%s: s_struct has %zu records, not %d", fields.Context().c_str(),
+                       s_struct.size(), kLevelCount);
+  }
+}
+
+C_PlayerController::~C_PlayerController() {
+  if (mc_this == this) mc_this = nullptr;
+}
+
+C_Player* C_PlayerController::PlayerInSlot(int _slot) const {
+  if (_slot < 0 || _slot > 2) return nullptr;
+  const int id = m_usedPlayer[static_cast<std::size_t>(_slot)];
+  if (id < 0 || id >= static_cast<int>(c_player.size())) return nullptr;
+  return c_player[static_cast<std::size_t>(id)];
+}
+
+void C_PlayerController::f_Init() {
+  if (mc_this == nullptr) mc_this = this;
+  f_ChoisePlayers();
+}
+
+void C_PlayerController::f_ChoisePlayers() {
+  std::vector<int> cast = {0, 1, 2, 3, 4, 5};
+  for (int slot = 0; slot < 3; ++slot) {
+    const int at = engine::Random::Range(0, static_cast<int>(cast.size()));
+    m_usedPlayer[static_cast<std::size_t>(slot)] = cast[static_cast<std::size_t>(at)];
+    cast.erase(cast.begin() + at);
+  }
+  f_ReloadedPlayer();
+  f_ActivPlayer(0);
+}
+
+void C_PlayerController::f_ReloadedPlayer() {
+  StopAllRoutines();
+  for (C_Player* player : c_player) {
+    if (player != nullptr) player->f_Init(&Object());
+  }
+}
+
+void C_PlayerController::f_ActivPlayer(int _idLevel) {
+  m_count = 3;
+  e_enum = _idLevel;
+  if (_idLevel < 0 || _idLevel >= static_cast<int>(s_struct.size())) {
+    engine::Log::Warning("game", "C_PlayerController: no placement for level %d", _idLevel);
+    return;
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) {
+      player->f_StartGame(s_struct[static_cast<std::size_t>(_idLevel)], slot,
+                          m_usedPlayer[static_cast<std::size_t>(slot)]);
+    }
+  }
+  if (_idLevel == static_cast<int>(E_Level::swimmingPool)) {
+    if (C_Player* player = PlayerInSlot(0)) player->f_OffOnCollider(true);
+  }
+}
+
+engine::Vec2 C_PlayerController::f_GetRandomPlayer() const {
+  return f_GetPlayerVector(engine::Random::Range(0, 3));
+}
+
+engine::Vec2 C_PlayerController::f_GetPlayerVector(int _idPlayer) const {
+  const C_Player* player = PlayerInSlot(_idPlayer);
+  return player != nullptr ? player->GetTransform().Position().XY() : engine::Vec2{};
+}
+
+void C_PlayerController::f_ClikPlayer(C_Player* _player) {
+  if (_player == nullptr) return;
+  switch (static_cast<E_Level>(e_enum)) {
+    case E_Level::start:
+      _player->StartRoutine(_player->IEMuveToKindergarden(), "IEMuveToKindergarden");
+      break;
+    case E_Level::garden:
+      _player->f_SetAnimation(E_Animation::idle);
+      break;
+    default:
+      _player->f_SetDontPlay();
+      break;
+  }
+}
+
+void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
+  if (_player == nullptr || !f_CheckClik()) return;
+  // The levels that take a dropped child come later; until then a dropped child walks back.
+  _player->f_WalkBack();
+}
+
+bool C_PlayerController::f_CheckClik() const {
+  const auto level = static_cast<E_Level>(e_enum);
+  return level == E_Level::garden || level == E_Level::playgraund || level == E_Level::musik;
+}
+
+engine::Routine C_PlayerController::IEOffBuss() {
+  m_zPos = -2;
+  const engine::Vec3 places[] = {{0.05f, -0.3f, -4}, {0.45f, -0.3f, -4.5f}, {0.85f, -0.3f, -5}};
+  for (int slot = 0; slot < 3; ++slot) {
+    if (slot > 0) co_await engine::WaitSeconds{0.5f};
+    if (C_Player* player = PlayerInSlot(slot)) player->f_OffBuss(&Object(), places[slot]);
+  }
+  co_await engine::WaitSeconds{0.5f};
+}
+
+void C_PlayerController::f_ActivPlayerGoToKindergarden() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_ActivPlayerGoToKindergarden();
+  }
+  if (C_Help::mc_this != nullptr) C_Help::mc_this->f_Help(f_GetRandomPlayer());
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+}
+
+float C_PlayerController::f_GetZPos() {
+  m_zPos -= 0.5f;
+  if (C_GameMananger::mc_this != nullptr) {
+    if (auto* start = dynamic_cast<C_MG_Start*>(C_GameMananger::mc_this->c_usedLevel))
+      start->f_OpenDoor(true);
+  }
+  return m_zPos;
+}
+
+void C_PlayerController::f_DoneMuveToKindergarden() {
+  --m_count;
+  if (m_count != 0) return;
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
+  if (C_GameMananger::mc_this != nullptr) C_GameMananger::mc_this->f_ChangeLevel();
+}
+
+void C_PlayerController::f_WorkPlayRoomItems(int _idItems) {
+  if (C_GameMananger::mc_this != nullptr) {
+    if (auto* room = dynamic_cast<C_MG_GameRoom*>(C_GameMananger::mc_this->c_usedLevel)) {
+      room->f_WorkItems(_idItems);
+    }
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetGameRoomWork(_idItems);
+  }
+}
+
+void C_PlayerController::f_RestartAnimationItems() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::joy);
+  }
+}
+
+void C_PlayerController::f_StopWorkPlayRoomItems() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
+  }
+}
+
+void C_PlayerController::f_WinLevel() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetWin();
+  }
+}
+
+engine::Routine C_PlayerController::IEWinLevel() {
+  const float duration = engine::Random::Range(2.0f, 5.0f);
+  float time = 0;
+  while (time < duration) {
+    f_WinLevel();
+    co_await engine::NextFrame{};
+    time += engine::Time::DeltaTime();
+  }
+}
+
+engine::Routine C_PlayerController::IEWaitClik(float _time) {
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
+  co_await engine::WaitSeconds{_time};
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+}
+
+void C_PlayerController::Update() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  if (manager == nullptr || !manager->m_game) {
+    m_timeIdle = 0;
+    return;
+  }
+  m_timeIdle += engine::Time::DeltaTime();
+  if (m_timeIdle > 5.0f) {
+    for (C_Player* player : c_player) {
+      if (player != nullptr) player->f_SetDontPlay();
+    }
+    m_timeIdle = 0;
+  }
+  const engine::Input* input = engine::Input::CurrentOrNull();
+  if (input != nullptr && input->PointerDown()) m_timeIdle = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// Owns the six children: chooses the three that play (anew at every start level), places them
+// for each level from its placement record, routes taps on a child to what the running level does
+// with it, runs group actions (cheer, win) and counters, and makes the children fidget after five
+// seconds without a press once a level has faded in. Slots are 0..2 (the playing trio), child ids
+// 0..5 (the cast); every operation says which. Ids and slots outside their range do nothing.
+
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/vec.h"
+#include "game/players/s_player_struct.h"
+
+namespace game {
+
+class C_Player;
+
+class C_PlayerController : public engine::Component {
+ public:
+  void Load(const engine::FieldReader& fields) override;
+  void Update() override;
+  ~C_PlayerController() override;
+
+  void f_Init();
+  void f_ChoisePlayers();
+  void f_ReloadedPlayer();
+  void f_ActivPlayer(int _idLevel);
+  [[nodiscard]] engine::Vec2 f_GetRandomPlayer() const;
+  [[nodiscard]] engine::Vec2 f_GetPlayerVector(int _idPlayer) const;
+
+  void f_ClikPlayer(C_Player* _player);
+  void f_UpClikPlayer(C_Player* _player);
+  [[nodiscard]] bool f_CheckClik() const;
+
+  engine::Routine IEOffBuss();
+  void f_ActivPlayerGoToKindergarden();
+  [[nodiscard]] float f_GetZPos();
+  void f_DoneMuveToKindergarden();
+
+  void f_WorkPlayRoomItems(int _idItems);
+  void f_RestartAnimationItems();
+  void f_StopWorkPlayRoomItems();
+
+  void f_WinLevel();
+  engine::Routine IEWinLevel();
+  engine::Routine IEWaitClik(float _time);
+
+  // The child in a slot (0..2), or null.
+  [[nodiscard]] C_Player* PlayerInSlot(int _slot) const;
+  [[nodiscard]] const std::array<int, 3>& UsedPlayers() const { return m_usedPlayer; }
+  [[nodiscard]] int Count() const { return m_count; }
+  [[nodiscard]] const std::vector<C_Player*>& Players() const { return c_player; }
+
+  int e_enum = 0;
+  static inline C_PlayerController* mc_this = nullptr;
+
+ private:
+  std::vector<C_Player*> c_player;
+  std::array<int, 3> m_usedPlayer{0, 1, 2};
+  float m_timeIdle = 0;
+  int m_count = 3;
+  float m_zPos = -2;
+  std::vector<S_PlayerStruct> s_struct;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "sdk/views/a_view.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
+#include "engine/resources/field_reader.h"
+#include "sdk/views/a_button.h"
+#include "sdk/views/i_locales.h"
+#include "sdk/views/i_vemu_views.h"
+
+namespace Vemu {
+
+std::vector<AView*>& AView::Shown() {
+  static std::vector<AView*> shown;
+  return shown;
+}
+
+void AView::Load(const engine::FieldReader& _fields) {
+  m_keyCategory = _fields.String("m_keyCategory", m_keyCategory);
+}
+
+void AView::OnEnable() {
+  auto& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+  shown.push_back(this);
+}
+
+void AView::OnDisable() {
+  auto& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+}
+
+AView::~AView() {
+  OnDisable();
+}
+
+AView* AView::topmost() {
+  const auto& shown = Shown();
+  return shown.empty() ? nullptr : shown.back();
+}
+
+void AView::Show() {
+  Object().SetActive(true);
+}
+
+void AView::Hide() {
+  Object().SetActive(false);
+}
+
+bool AView::isShown() const {
+  return Object().IsActiveInHierarchy();
+}
+
+engine::Vec2 AView::ScreenToWorld(engine::Vec2 _pixels) {
+  const IVemuViews* views = IVemuViews::_this();
+  const engine::Camera* camera = views != nullptr ? views->camera() : nullptr;
+  if (camera == nullptr) return _pixels;
+  const engine::Vec3 world = camera->ScreenToWorld(engine::Vec3(_pixels.x, _pixels.y, 10.0f));
+  return {world.x, world.y};
+}
+
+engine::BoxCollider2D* AView::ColliderUnderPress() {
+  const engine::Input* input = engine::Input::CurrentOrNull();
+  if (input == nullptr || !input->PointerDown()) return nullptr;
+  const IVemuViews* views = IVemuViews::_this();
+  if (views == nullptr || views->camera() == nullptr) return nullptr;
+  return engine::Physics2D::OverlapPoint(ScreenToWorld(input->PointerDownPosition()), 1u << kLayer);
+}
+
+void AView::OnUpdate() {
+  if (topmost() != this) return;
+  ClickCollider(ColliderUnderPress());
+}
+
+void AView::ClickCollider(engine::BoxCollider2D* _collider) {
+  if (_collider == nullptr) return;
+  if (!_collider->GetTransform().IsChildOf(GetTransform()) && &_collider->Object() != &Object()) {
+    return;
+  }
+  auto* button = _collider->Object().GetComponent<AButton>();
+  if (button == nullptr) return;
+  button->Click([this](AButton& _button) { OnClick(_button); });
+}
+
+std::string AView::Locale(const std::string& _key) const {
+  const ILocales* locales = ILocales::_this();
+  return locales != nullptr ? locales->GetLocale(m_keyCategory + _key) : m_keyCategory + _key;
+}
+
+}  // namespace Vemu

@@ -1,0 +1,64 @@
+#pragma once
+// The base of every SDK screen. A screen is shown by activating its object and hidden by
+// deactivating it, so a hidden screen gets no frames. Every frame in which the primary pointer
+// goes down, the topmost shown screen (the one shown last) looks for the 2D collider under the
+// pointer through the SDK camera and, when it is one of its own buttons, presses it with its
+// OnClick as the handler. Screens below the topmost take no taps, so a screen under the parental
+// gate never sees the gate's taps.
+//
+// Template field: m_keyCategory, the prefix of every text key of the screen.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/vec.h"
+#include "sdk/views/i_a_view.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+
+namespace Vemu {
+
+class AView : public engine::Component, public IAView {
+ public:
+  static constexpr int kLayer = 5;
+
+  void Load(const engine::FieldReader& _fields) override;
+  void Update() override { OnUpdate(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  ~AView() override;
+
+  [[nodiscard]] const std::string& category() const { return m_keyCategory; }
+
+  // Registers the screen and hides it (only the first time).
+  virtual void Init() = 0;
+  // The per-frame hit test.
+  virtual void OnUpdate();
+  void Show();
+  virtual void Hide();
+  [[nodiscard]] bool isShown() const;
+
+  // The shown screen that takes taps; null when none is shown.
+  [[nodiscard]] static AView* topmost();
+  // The frontmost SDK collider under the primary pointer's press this frame; null when the
+  // pointer did not go down this frame, there is no SDK camera or nothing is there.
+  [[nodiscard]] static engine::BoxCollider2D* ColliderUnderPress();
+  // The SDK camera's world point of a screen position in pixels.
+  [[nodiscard]] static engine::Vec2 ScreenToWorld(engine::Vec2 _pixels);
+
+ protected:
+  // The text of a key of this screen ("title1") in the active language.
+  [[nodiscard]] std::string Locale(const std::string& _key) const;
+  // Presses the button on the collider if it belongs to this screen.
+  void ClickCollider(engine::BoxCollider2D* _collider);
+
+  std::string m_keyCategory;
+
+ private:
+  static std::vector<AView*>& Shown();
+};
+
+}  // namespace Vemu

@@ -1,0 +1,85 @@
+#include "sdk/views/button_setting_switch.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/field_reader.h"
+#include "engine/text/text_mesh.h"
+#include "sdk/views/i_vemu_center_views.h"
+#include "sdk/views/view_resources.h"
+
+namespace Vemu {
+
+void ButtonSettingSwitch::Load(const engine::FieldReader& _fields) {
+  AButton::Load(_fields);
+  _fields.Component("mh_spRenIcon", mh_spRenIcon);
+  _fields.Component("mh_spRenSwitchPoint", mh_spRenSwitchPoint);
+}
+
+engine::Color ButtonSettingSwitch::ColorOf(bool _status) {
+  return _status ? engine::Color{0.259f, 0.796f, 0.435f, 1.0f}
+                 : engine::Color{0.773f, 0.8f, 0.831f, 1.0f};
+}
+
+void ButtonSettingSwitch::SetKnobX(float _x) {
+  if (mh_spRenSwitchPoint == nullptr) return;
+  engine::Vec3 p = mh_spRenSwitchPoint->GetTransform().LocalPosition();
+  p.x = _x;
+  mh_spRenSwitchPoint->GetTransform().SetLocalPosition(p);
+}
+
+void ButtonSettingSwitch::SetColor(const engine::Color& _color) {
+  if (mh_spRen != nullptr) mh_spRen->SetColor(_color);
+  if (mh_spRenIcon != nullptr) mh_spRenIcon->SetColor(_color);
+}
+
+void ButtonSettingSwitch::SetStatus(bool _status) {
+  m_status = _status;
+  const float x = _status ? kKnobX : -kKnobX;
+  SetKnobX(x);
+  m_posXFinish = -2.0f * x;
+  SetColor(ColorOf(_status));
+}
+
+void ButtonSettingSwitch::SetLanguage(const std::string& _text) {
+  AButton::SetLanguage(_text + ":");
+}
+
+engine::Routine ButtonSettingSwitch::IEClick() {
+  const PressGuard guard(*this);
+  const engine::Color from = ColorOf(m_status);
+  const engine::Color to = ColorOf(!m_status);
+  const float x0 =
+      mh_spRenSwitchPoint != nullptr ? mh_spRenSwitchPoint->GetTransform().LocalPosition().x : 0.0f;
+  float t = 0.0f;
+  while (t < 1.0f) {
+    co_await engine::NextFrame{};
+    t += engine::Time::DeltaTime() * kSpeed;
+    SetKnobX(x0 + std::min(t, 1.0f) * m_posXFinish);
+    const engine::Color c = engine::Color::Lerp(from, to, std::min(t, 1.0f));
+    if (mh_spRen != nullptr) mh_spRen->SetColor(c);
+  }
+  SetStatus(!m_status);
+  if (IVemuCenterViews* center = IVemuCenterViews::_this()) {
+    if (me_button == EButton::_SOUND) center->SetSound(m_status);
+    if (me_button == EButton::_MUSIC) center->SetMusic(m_status);
+  }
+  EndPress(m_pressSerial);
+}
+
+void ButtonSettingSwitch::LayOut() {
+  const ViewResources* resources = ViewResources::_this();
+  if (resources == nullptr) return;
+  SetBgSprite(resources->switchBg());
+  if (mh_spRenSwitchPoint != nullptr) mh_spRenSwitchPoint->SetSprite(resources->switchPoint());
+  if (mh_spRenIcon != nullptr) {
+    mh_spRenIcon->SetSprite(me_button == EButton::_SOUND ? resources->sound() : resources->music());
+  }
+  if (mh_text != nullptr) mh_text->SetFontSize(64);
+  SetStatus(m_status);
+}
+
+}  // namespace Vemu

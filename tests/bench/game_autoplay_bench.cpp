@@ -1,0 +1,136 @@
+// Frame cost of the game while it plays itself (autoplay from the start screen through the bus
+// ride, the game room and on), beside the engine's demo scene: the world's update plus the render
+// system's pass into a device that discards the triangles. Each run steps 3000 frames of 20 ms
+// and reports the frame's time at the median, the 99th percentile and the worst frame (after the
+// first ten); a level's first frame rasterizes its pictures and is the worst.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/anim_components.h"
+#include "engine/audio/audio_components.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_components.h"
+#include "engine/physics/physics_components.h"
+#include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/scene_loader.h"
+#include "engine/text/text_components.h"
+#include "game/core/c_autoplay.h"
+#include "game/core/game_components.h"
+#include "tests/examples/demo/demo_components.h"
+#include "tests/game/seam_double.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+using namespace engine;
+
+class NullDevice final : public RenderDevice {
+ public:
+  int OutputWidth() const override { return 1280; }
+  int OutputHeight() const override { return 720; }
+  TextureId CreateTexture(const Image&) override { return 1; }
+  void DestroyTexture(TextureId) override {}
+  void Clear(const Color&) override {}
+  void DrawTriangles(TextureId, const Vertex* vertices, int, const int*, int) override {
+    benchmark::DoNotOptimize(vertices);
+  }
+  void SetClip(const std::optional<PixelRect>&) override {}
+  void Present() override {}
+  Image ReadPixels() override { return {}; }
+};
+
+// One device for the whole process: the sprites' textures are shared process-wide and remember it.
+NullDevice& Device() {
+  static NullDevice device;
+  return device;
+}
+
+void Register() {
+  static const bool once = [] {
+    RegisterRenderComponents();
+    RegisterPhysicsComponents();
+    RegisterAudioComponents();
+    RegisterAnimComponents();
+    RegisterParticleComponents();
+    RegisterTextComponents();
+    game::RegisterGameComponents();
+    app::RegisterDemoComponents();
+    return true;
+  }();
+  (void)once;
+}
+
+template <class Build>
+void RunScene(benchmark::State& state, Build build) {
+  Register();
+  ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
+  Resources::SetRoot(KG_RESOURCE_DIR);
+  kg_test::TempDir data;
+  Preferences::SetDataDirectory(data.Path());
+  Random::Seed(1);
+  Camera::SetOutputSize(1280, 720);
+  kg_test::SeamDouble seam;
+  game::C_Autoplay::SetForced(true);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    Input input;
+    input.SetScreenSize(1280, 720);
+    World world;
+    RenderSystem render(Device());
+    build();
+    ms.clear();
+    for (int frame = 0; frame < 3000; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      input.BeginFrame();
+      world.Step(0.02f);
+      render.Render(world);
+      input.EndFrame();
+      // The scene's first frames (Start, the first rasters) are loading, not play.
+      if (frame < 10) continue;
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  }
+  game::C_Autoplay::SetForced(false);
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["max_ms"] = ms.back();
+}
+
+void BM_GameAutoplay(benchmark::State& state) {
+  RunScene(state, [] { (void)SceneLoader::LoadScene(1); });
+}
+
+void BM_DemoScene(benchmark::State& state) {
+  RunScene(state, [] {
+    std::ifstream file(KG_DEMO_SCENE);
+    std::stringstream text;
+    text << file.rdbuf();
+    (void)SceneLoader::BuildScene(nlohmann::json::parse(text.str()), "demo");
+  });
+}
+
+BENCHMARK(BM_GameAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

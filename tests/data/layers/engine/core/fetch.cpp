@@ -1,0 +1,3 @@
+#include "engine/core/log.h"
+
+#include <curl/curl.h>

@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/core/i_rodo_zor.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/core/e_store_type.h"

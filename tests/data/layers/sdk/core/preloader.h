@@ -1,0 +1,3 @@
+#pragma once
+#include "sdk/views/view.h"
+#include "sdk/net/db.h"

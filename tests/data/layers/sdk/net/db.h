@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/base/e_gravity.h"

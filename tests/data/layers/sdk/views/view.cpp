@@ -1,0 +1,2 @@
+#include "sdk/views/view.h"
+#include "sdk/ads/facade.h"
