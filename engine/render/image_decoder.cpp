@@ -16,4 +16,8 @@ ImageDecoder* ImageDecoder::Current() {
   return Slot().get();
 }
 
+std::shared_ptr<ImageDecoder> ImageDecoder::CurrentShared() {
+  return Slot();
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class ImageDecoder {
   // The decoder textures use; null until the platform sets one.
   static void SetCurrent(std::shared_ptr<ImageDecoder> decoder);
   [[nodiscard]] static ImageDecoder* Current();
+  // The same decoder, shared: what work handed to other threads keeps alive.
+  [[nodiscard]] static std::shared_ptr<ImageDecoder> CurrentShared();
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ void RenderSystem::Render(World& world) {
     m_lastHeight = height;
     Texture::NoteOutputChanged();
   }
+  Texture::TakeRasters();
 
   m_cameras.clear();
   for (Camera* camera : Camera::All()) {

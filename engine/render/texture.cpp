@@ -5,11 +5,14 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/edge_bleed.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/image_header.h"
+#include "engine/render/raster_worker.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -28,8 +31,25 @@ std::vector<Texture*>& Touched() {
   static auto* touched = new std::vector<Texture*>();
   return *touched;
 }
+// Rasters being made on the worker, by ticket; a texture destroyed meanwhile leaves the map and
+// its raster is dropped on arrival.
+std::map<std::uint64_t, Texture*>& Waiting() {
+  static auto* waiting = new std::map<std::uint64_t, Texture*>();
+  return *waiting;
+}
+std::unique_ptr<RasterWorker>& Worker() {
+  static auto* worker = new std::unique_ptr<RasterWorker>();
+  return *worker;
+}
 std::uint64_t g_epoch = 1;
 std::uint64_t g_frame = 1;
+// Set while a raster must be made on the calling thread despite the worker (AcquireNow).
+bool g_sync = false;
+// Pixel bytes of every raster held on a device now.
+std::size_t g_heldBytes = 0;
+std::size_t BytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -38,45 +58,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return bytes.str();
-}
-
-// Gives fully transparent pixels next to visible ones the colour of their visible neighbours.
-// Filtering blends a texel with its neighbours, transparent ones included; left black (as
-// rasterizers leave them), they would darken every anti-aliased edge into a grey fringe.
-void BleedIntoTransparent(Image& image) {
-  const int w = image.width, h = image.height;
-  std::uint8_t* px = image.rgba.data();
-  const auto at = [w](int x, int y) { return (static_cast<std::size_t>(y) * w + x) * 4; };
-  std::vector<bool> source(static_cast<std::size_t>(w) * h);
-  for (int pass = 0; pass < 2; ++pass) {
-    // Colour sources of this pass: visible pixels and those coloured by the previous one.
-    for (std::size_t i = 0; i < source.size(); ++i) {
-      source[i] = px[i * 4 + 3] != 0 || (px[i * 4] | px[i * 4 + 1] | px[i * 4 + 2]) != 0;
-    }
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        if (source[static_cast<std::size_t>(y) * w + x]) continue;
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-            if (!source[static_cast<std::size_t>(ny) * w + nx]) continue;
-            const std::size_t o = at(nx, ny);
-            r += px[o];
-            g += px[o + 1];
-            b += px[o + 2];
-            ++n;
-          }
-        }
-        if (n == 0) continue;
-        const std::size_t o = at(x, y);
-        px[o] = static_cast<std::uint8_t>(r / n);
-        px[o + 1] = static_cast<std::uint8_t>(g / n);
-        px[o + 2] = static_cast<std::uint8_t>(b / n);
-      }
-    }
-  }
 }
 
 ImageDecoder* DecoderOrLog(const std::string& name) {
@@ -152,11 +133,12 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   texture->m_name = std::move(name);
   texture->m_width = size->width;
   texture->m_height = size->height;
-  texture->m_svg = std::move(svg);
+  texture->m_svg = std::make_shared<const std::string>(std::move(svg));
   return texture;
 }
 
 Texture::~Texture() {
+  if (m_pendingTicket != 0) Waiting().erase(m_pendingTicket);
   if (m_touched) {
     auto& touched = Touched();
     touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
@@ -170,6 +152,7 @@ void Texture::Release() {
       device->DestroyTexture(m_id);
     }
   }
+  if (m_id != kNoTexture) g_heldBytes -= BytesOf(m_rasterWidth, m_rasterHeight);
   m_id = kNoTexture;
   m_rasterWidth = m_rasterHeight = 0;
   m_rasterScale = 0.0f;
@@ -203,6 +186,7 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
       }
       m_rasterWidth = m_width;
       m_rasterHeight = m_height;
+      g_heldBytes += BytesOf(m_width, m_height);
       m_rasterScale = 1.0f;
     }
     return m_id;
@@ -229,8 +213,10 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
     m_touched = true;
     Touched().push_back(this);
   }
-  // A raster made for the exact density of settled draws serves them until they need more.
-  if (m_id == kNoTexture || exact > m_rasterScale) {
+  // A raster made for the exact density of settled draws serves them until they need more; one
+  // on its way counts as held.
+  const float coming = m_pendingTicket != 0 ? m_pendingScale : 0.0f;
+  if ((m_id == kNoTexture && coming == 0.0f) || exact > std::max(m_rasterScale, coming)) {
     const bool first = m_id == kNoTexture;
     if (!Rasterize(device, bucket) && first) return kNoTexture;
     if (first) m_epoch = g_epoch;
@@ -238,13 +224,46 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
   return m_id;
 }
 
-bool Texture::Rasterize(RenderDevice& device, float scale) {
-  ImageDecoder* decoder = DecoderOrLog(m_name);
+TextureId Texture::AcquireNow(RenderDevice& device, float density) {
+  const TextureId id = Acquire(device, density);
+  if (id != kNoTexture || m_pendingTicket == 0) return id;
+  // Drop the job and make the raster here.
+  Waiting().erase(std::exchange(m_pendingTicket, 0));
+  const float scale = std::exchange(m_pendingScale, 0.0f);
+  const bool async = std::exchange(g_sync, true);
+  (void)Rasterize(device, scale);
+  g_sync = async;
+  m_epoch = g_epoch;
+  return m_id;
+}
+
+int Texture::RasterHeightFor(float scale) const {
   // Fit to a whole number of rows; the scale that gives is exact, the width follows from it.
-  const int height =
-      std::max(1, static_cast<int>(std::ceil(static_cast<float>(m_height) * scale - 1e-3f)));
-  Image image = decoder != nullptr ? decoder->RasterizeSvg(m_svg, 0, height, m_name) : Image{};
+  return std::max(1, static_cast<int>(std::ceil(static_cast<float>(m_height) * scale - 1e-3f)));
+}
+
+bool Texture::Rasterize(RenderDevice& device, float scale) {
+  const int height = RasterHeightFor(scale);
+  if (Worker() != nullptr && !g_sync) {
+    // Made on the worker; drawn from the frame it arrives in (TakeRasters), meanwhile the raster
+    // in hand, if any. A newer request replaces an older one still on its way.
+    if (m_pendingTicket != 0 && m_pendingScale == scale) return m_id != kNoTexture;
+    if (m_pendingTicket != 0) Waiting().erase(m_pendingTicket);
+    std::shared_ptr<ImageDecoder> decoder = ImageDecoder::CurrentShared();
+    if (decoder == nullptr) (void)DecoderOrLog(m_name);
+    m_pendingTicket = Worker()->Submit(std::move(decoder), m_svg, height, m_name);
+    m_pendingScale = scale;
+    Waiting()[m_pendingTicket] = this;
+    return m_id != kNoTexture;
+  }
+  ImageDecoder* decoder = DecoderOrLog(m_name);
+  Image image = decoder != nullptr ? decoder->RasterizeSvg(*m_svg, 0, height, m_name) : Image{};
   if (image.IsValid()) BleedIntoTransparent(image);
+  return Install(device, image, scale);
+}
+
+bool Texture::Install(RenderDevice& device, const Image& image, float scale) {
+  const int height = RasterHeightFor(scale);
   const TextureId id = image.IsValid() ? device.CreateTexture(image) : kNoTexture;
   if (id == kNoTexture) {
     Log::Error("render", "texture %s: cannot rasterize %d pixels high", m_name.c_str(), height);
@@ -261,6 +280,7 @@ bool Texture::Rasterize(RenderDevice& device, float scale) {
   m_id = id;
   m_rasterWidth = image.width;
   m_rasterHeight = image.height;
+  g_heldBytes += BytesOf(image.width, image.height);
   m_rasterScale = scale;
   // Rasterizers round the raster up to whole pixels, so the drawing may end a fraction of a pixel
   // short of the raster's right and bottom edges; texture coordinates are scaled to match.
@@ -295,6 +315,42 @@ void Texture::SettleAfterFrame() {
   if (RenderDevice* device = RenderDevice::FromSerial(m_deviceSerial)) {
     Rasterize(*device, m_frameNeed);
   }
+}
+
+void Texture::UseWorkerThreads(int threads) {
+  // Jobs still queued are dropped: their textures ask again at their next draw.
+  Worker().reset();
+  for (const auto& [ticket, texture] : Waiting()) {
+    texture->m_pendingTicket = 0;
+    texture->m_pendingScale = 0.0f;
+  }
+  Waiting().clear();
+  if (threads > 0) Worker() = std::make_unique<RasterWorker>(threads);
+}
+
+void Texture::TakeRasters() {
+  if (Worker() == nullptr) return;
+  for (RasterWorker::Finished& done : Worker()->TakeFinished()) {
+    const auto it = Waiting().find(done.ticket);
+    if (it == Waiting().end()) continue;  // replaced by a newer request, or the texture is gone
+    Texture& texture = *it->second;
+    Waiting().erase(it);
+    texture.m_pendingTicket = 0;
+    const float scale = std::exchange(texture.m_pendingScale, 0.0f);
+    RenderDevice* device = RenderDevice::FromSerial(texture.m_deviceSerial);
+    if (device == nullptr || texture.m_failed) continue;
+    const bool first = texture.m_id == kNoTexture;
+    if (texture.Install(*device, done.image, scale) && first) texture.m_epoch = g_epoch;
+  }
+}
+
+void Texture::FinishRasters() {
+  if (Worker() != nullptr) Worker()->WaitIdle();
+  TakeRasters();
+}
+
+std::size_t Texture::HeldBytes() {
+  return g_heldBytes;
 }
 
 void Texture::NoteOutputChanged() {

@@ -10,6 +10,9 @@
 //   - a draw that needs more than the raster holds rasterizes again at once;
 //   - after the output size changes (NoteOutputChanged), the first frame that draws the texture
 //     sets the raster to exactly what that frame needed, so shrinking the window frees memory.
+// With worker threads (UseWorkerThreads) vector rasters are made off the main thread: a draw that
+// needs a new raster keeps the one in hand, or draws nothing until the first arrives, and the
+// render system uploads what has arrived at the start of each frame (TakeRasters).
 // Sizes, rectangles and pivots of sprites are in source pixels and so never depend on the raster.
 // Loaded files stay shared until ReleaseUnused finds nothing but the cache holding them.
 
@@ -49,12 +52,16 @@ class Texture {
   // Source size in pixels: the image's pixels, or the SVG's own size.
   [[nodiscard]] int Width() const { return m_width; }
   [[nodiscard]] int Height() const { return m_height; }
-  [[nodiscard]] bool IsVector() const { return !m_svg.empty(); }
+  [[nodiscard]] bool IsVector() const { return m_svg != nullptr; }
 
   // The device texture to draw with when one source pixel covers `density` screen pixels.
   // Raster textures ignore the density. kNoTexture (logged once) when it cannot be made.
   // A texture lives on one device at a time: drawing it on another moves the upload there.
+  // With worker threads, kNoTexture also while the first raster is being made.
   [[nodiscard]] TextureId Acquire(RenderDevice& device, float density);
+  // Acquire, but a first raster still to come is made now, on this thread (for callers that take
+  // a texture once and keep it).
+  [[nodiscard]] TextureId AcquireNow(RenderDevice& device, float density);
 
   // The raster held now: its pixel size and its scale (raster pixels per source pixel; 1 for
   // raster textures once uploaded, 0 before the first upload).
@@ -73,18 +80,33 @@ class Texture {
   // and the frame's draws are done (re-rasterizes vector textures as described above).
   static void NoteOutputChanged();
   static void EndFrame();
+  // Vector rasters made on `threads` threads of their own from now on; 0 (the default) makes them
+  // on the thread that draws. Rasters still on their way are dropped (asked for again when drawn).
+  static void UseWorkerThreads(int threads);
+  // Uploads the rasters the worker has finished; the render system calls it before drawing.
+  static void TakeRasters();
+  // The pixel bytes of the rasters held on devices now (4 a pixel): what the pictures on show
+  // cost in memory.
+  [[nodiscard]] static std::size_t HeldBytes();
+  // Waits for every raster on its way and uploads it (before a screenshot, in tests).
+  static void FinishRasters();
 
  private:
   Texture() = default;
   void Release();
+  // False when no raster is in hand afterwards (failed, or still on the worker).
   bool Rasterize(RenderDevice& device, float scale);
+  bool Install(RenderDevice& device, const Image& image, float scale);
+  [[nodiscard]] int RasterHeightFor(float scale) const;
   void SettleAfterFrame();
 
   std::string m_name;
   int m_width = 0;
   int m_height = 0;
-  Image m_image;      // raster textures: the pixels, kept to upload to a later device
-  std::string m_svg;  // vector textures: the document
+  Image m_image;  // raster textures: the pixels, kept to upload to a later device
+  std::shared_ptr<const std::string> m_svg;  // vector textures: the document (shared with jobs)
+  std::uint64_t m_pendingTicket = 0;         // the raster on its way from the worker, if any
+  float m_pendingScale = 0.0f;               // and its scale
 
   std::uint64_t m_deviceSerial = 0;  // the device m_id belongs to
   TextureId m_id = kNoTexture;

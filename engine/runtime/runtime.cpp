@@ -1,9 +1,11 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio.h"
@@ -63,6 +65,8 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform)
 }
 
 Runtime::~Runtime() {
+  // The rasterizing threads stop before the decoder and the device they work for go.
+  Texture::UseWorkerThreads(0);
   if (m_subsystems) {
     if (!m_subsystems->writer.Flush()) Log::Error("runtime", "some screenshots were not written");
     m_subsystems->press.reset();
@@ -144,7 +148,7 @@ bool Runtime::Init(std::string& error) {
         const auto sprite = Sprites::Load(path);
         if (!sprite) return std::nullopt;
         const auto& texture = sprite->GetTexture();
-        const TextureId id = texture->Acquire(device, 1.0f);
+        const TextureId id = texture->AcquireNow(device, 1.0f);
         if (id == kNoTexture) return std::nullopt;
         UvRect uv = sprite->Uv();
         const Vec2 k = texture->UvScale();
@@ -246,7 +250,11 @@ int Runtime::Run() {
     deltaTime = static_cast<float>(now - previous);
     previous = now;
   }
-  if (m_options.frameTimes) std::printf("%s\n", m_frameTimes.Report().c_str());
+  if (m_options.frameTimes) {
+    std::printf("%s\n", m_frameTimes.Report().c_str());
+    std::printf("textures held: %.1f MiB\n",
+                static_cast<double>(Texture::HeldBytes()) / (1024.0 * 1024.0));
+  }
   return m_screenshotFailed ? 1 : 0;
 }
 

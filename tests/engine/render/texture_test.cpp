@@ -1,6 +1,6 @@
 // Textures: SVG rasterized at the density its draws need (bucketed, grown at once, settled after
-// an output change), raster images uploaded once per device, and what happens without a decoder
-// or a device.
+// an output change), on worker threads when asked, raster images uploaded once per device, and
+// what happens without a decoder or a device.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -210,6 +210,93 @@ TEST_F(TextureTest, FailsCleanlyWithoutADecoderOrOnBrokenInput) {
   ImageDecoder::SetCurrent(nullptr);
   const auto svg = Resources::ReadText("halves", {".svg"});
   EXPECT_EQ(Texture::FromSvg(*svg, "halves"), nullptr);
+}
+
+// Rasters made on worker threads: the draw that needs one never waits for it.
+struct TextureWorkerTest : TextureTest {
+  void SetUp() override {
+    TextureTest::SetUp();
+    Texture::UseWorkerThreads(2);
+  }
+  void TearDown() override { Texture::UseWorkerThreads(0); }
+};
+
+TEST_F(TextureWorkerTest, FirstRasterArrivesAFrameLaterAndMatchesOneMadeInPlace) {
+  camera->SetOrthographicSize(1.5f);
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  // Nothing to draw yet, and nothing made on the drawing thread.
+  EXPECT_TRUE(device->made.empty());
+  EXPECT_TRUE(device->draws.empty());
+  Texture::FinishRasters();
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 1u);
+  ASSERT_FALSE(device->draws.empty());
+  EXPECT_EQ(device->draws.back().texture, 1u);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), 1.0f);
+
+  // The same picture made on the drawing thread.
+  Texture::UseWorkerThreads(0);
+  testing::FakeRenderDevice other(800, 600);
+  RenderSystem inPlace(other);
+  const auto twin = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(twin));
+  inPlace.Render(world);
+  ASSERT_EQ(other.made.size(), 1u);
+  EXPECT_EQ(other.made[0].image.width, device->made[0].image.width);
+  EXPECT_EQ(other.made[0].image.rgba, device->made[0].image.rgba);
+}
+
+TEST_F(TextureWorkerTest, ARasterInHandIsDrawnUntilTheSharperOneArrives) {
+  camera->SetOrthographicSize(1.5f);
+  const auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  Texture::FinishRasters();
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 1u);
+
+  camera->SetOrthographicSize(0.75f);  // twice the pixels
+  system->Render(world);
+  // Meanwhile the old raster is drawn.
+  EXPECT_EQ(device->draws.back().texture, 1u);
+  EXPECT_EQ(device->made.size(), 1u);
+  Texture::FinishRasters();
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 2u);
+  EXPECT_EQ(device->made[1].image.height, 100);
+  EXPECT_EQ(device->draws.back().texture, 2u);
+  EXPECT_EQ(device->destroyed, (std::vector<TextureId>{1}));
+}
+
+TEST_F(TextureWorkerTest, ATextureGoneBeforeItsRasterArrivesUploadsNothing) {
+  auto texture = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  renderer.SetSprite(nullptr);
+  texture.reset();
+  Texture::FinishRasters();
+  system->Render(world);
+  EXPECT_TRUE(device->made.empty());
+  // Stopping the threads with jobs queued leaves textures that ask again.
+  const auto again = FreshSvg("halves");
+  renderer.SetSprite(Sprite::Create(again));
+  system->Render(world);
+  Texture::UseWorkerThreads(0);
+  system->Render(world);
+  EXPECT_EQ(device->made.size(), 1u);
+}
+
+TEST_F(TextureWorkerTest, AcquireNowMakesTheFirstRasterAtOnce) {
+  const auto texture = FreshSvg("halves");
+  const TextureId id = texture->AcquireNow(*device, 1.0f);
+  EXPECT_NE(id, kNoTexture);
+  ASSERT_EQ(device->made.size(), 1u);
+  EXPECT_EQ(device->made[0].image.height, 50);
+  // The job it replaced brings nothing later.
+  Texture::FinishRasters();
+  EXPECT_EQ(device->made.size(), 1u);
 }
 
 }  // namespace
