@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -43,6 +44,14 @@ namespace {
 // the program can see it.
 const auto g_processStart = std::chrono::steady_clock::now();
 Runtime* g_current = nullptr;
+
+// The CPU time this thread has used: a frame's own work, without what it waits for (the GPU
+// driver's threads, the display server, the scheduler).
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double SecondsSinceProcessStart() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
@@ -166,6 +175,14 @@ bool Runtime::Init(std::string& error) {
   });
   m_subsystems->press->Install(*m_world);
 
+  // In a window, pictures are rasterized on threads of their own so that no frame waits for
+  // one; headless runs and screenshots keep them on the main thread, where every frame draws
+  // everything it asks for.
+  if (!m_options.headless && m_options.screenshot.empty() && m_options.screenshotEvery <= 0) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    Texture::UseWorkerThreads(std::clamp(cores - 1, 1, 3));
+  }
+
   if (!SceneLoader::LoadScene(0)) {
     error = "cannot load the first scene from " + Resources::Root().string();
     return false;
@@ -235,8 +252,12 @@ int Runtime::Run() {
   float deltaTime = fixed ? m_options.fixedDelta : 1.0f / 60.0f;
   while (!m_quit) {
     const double frameStart = m_platform->Now();
+    const double cpuStart = m_options.frameTimes ? ThreadCpuSeconds() : 0.0;
     Frame(deltaTime);
-    if (m_options.frameTimes) m_frameTimes.Add((m_platform->Now() - frameStart) * 1000.0);
+    if (m_options.frameTimes) {
+      m_frameTimes.Add((ThreadCpuSeconds() - cpuStart) * 1000.0);
+      m_frameWallTimes.Add((m_platform->Now() - frameStart) * 1000.0);
+    }
     // The last frame (quit requested, or --frames reached) ends at once, without a sleep.
     if (fixed || m_quit) continue;
     const int fps = m_world->TargetFrameRate();
@@ -251,7 +272,8 @@ int Runtime::Run() {
     previous = now;
   }
   if (m_options.frameTimes) {
-    std::printf("%s\n", m_frameTimes.Report().c_str());
+    std::printf("%s\n%s\n", m_frameTimes.Report().c_str(),
+                m_frameWallTimes.Report("frame wall").c_str());
     std::printf("textures held: %.1f MiB\n",
                 static_cast<double>(Texture::HeldBytes()) / (1024.0 * 1024.0));
   }
