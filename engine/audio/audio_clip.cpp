@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/ogg_vorbis_header.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -21,7 +22,7 @@ struct FileFormat {
 };
 
 // libsndfile reads from memory through these callbacks: only the header and, for OGG, the last
-// page's position are read, nothing is decoded.
+// page's position are read, nothing is decoded (though an OGG's codebooks are set up).
 struct MemoryFile {
   std::string_view bytes;
   sf_count_t position = 0;
@@ -59,6 +60,11 @@ sf_count_t MemTell(void* user) {
 }
 
 std::optional<FileFormat> ReadFormat(std::string_view name, std::string_view bytes) {
+  // Ogg Vorbis, the sounds' usual format, from its headers alone: opening it with the reader
+  // below would set up a whole decoder to learn the same.
+  if (const auto ogg = OggVorbisHeader::Peek(bytes)) {
+    return FileFormat{ogg->frames, ogg->sampleRate, ogg->channels};
+  }
   SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
   MemoryFile file{bytes, 0};
   SF_INFO info{};

@@ -29,7 +29,9 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
 
   // Decodes an OGG or WAV file held in `bytes` (the device copies what it needs). kNoSound, and
-  // one log line naming `name`, when the data cannot be decoded.
+  // one log line naming `name`, when the data cannot be decoded; a device that decodes later
+  // (off the calling thread) may tell only data that is no such file at once, and log a file
+  // that fails later, when it does, playing nothing for it.
   [[nodiscard]] virtual SoundId LoadSound(std::string_view name, std::string_view bytes) = 0;
   // Stops every voice of the sound and frees it.
   virtual void UnloadSound(SoundId sound) = 0;
