@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -15,6 +17,12 @@ constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
 
 int MixVolume(float volume) {
   return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
+}
+
+// What the mixer decodes: an Ogg stream or a RIFF WAVE file.
+bool LooksLikeSound(std::string_view bytes) {
+  if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return true;
+  return bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
 }
 
 }  // namespace
@@ -41,9 +49,22 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
 }
 
 SdlAudioDevice::SdlAudioDevice(int voices, bool ownsSubsystem)
-    : m_channelVoice(static_cast<std::size_t>(voices), kNoVoice), m_ownsSubsystem(ownsSubsystem) {}
+    : m_channelVoice(static_cast<std::size_t>(voices), kNoVoice), m_ownsSubsystem(ownsSubsystem) {
+  m_decoder = std::thread([this] { RunDecoder(); });
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_stop = true;
+    m_queue.clear();
+  }
+  m_wake.notify_all();
+  m_decoder.join();
+  {
+    const std::lock_guard lock(m_mutex);
+    TakeDecoded();
+  }
   Mix_HaltChannel(-1);
   for (const auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -56,32 +77,90 @@ SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes)
     Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
     return kNoSound;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!LooksLikeSound(bytes)) {
+    Log::Error("audio", "cannot decode sound '%.*s': not an OGG or WAV file",
+               static_cast<int>(name.size()), name.data());
+    return kNoSound;
+  }
+  const SoundId id = m_nextSound++;
+  {
+    const std::lock_guard lock(m_mutex);
+    m_queue.push_back({id, std::string(name), std::string(bytes)});
+  }
+  m_wake.notify_one();
+  return id;
+}
+
+Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
+  SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
   // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
   // format (SDL_mixer 2.6).
   Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
   if (rw != nullptr) SDL_RWclose(rw);
   if (chunk == nullptr) {
-    Log::Error("audio", "cannot decode sound '%.*s': %s", static_cast<int>(name.size()),
-               name.data(), Mix_GetError());
-    return kNoSound;
+    Log::Error("audio", "cannot decode sound '%s': %s", job.name.c_str(), Mix_GetError());
   }
-  const SoundId id = m_nextSound++;
-  m_chunks.emplace(id, chunk);
-  return id;
+  return chunk;
+}
+
+void SdlAudioDevice::RunDecoder() {
+  std::unique_lock lock(m_mutex);
+  while (true) {
+    m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+    if (m_stop) break;
+    const Job job = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_decoding.insert(job.id);
+    lock.unlock();
+    Mix_Chunk* chunk = Decode(job);
+    lock.lock();
+    m_decoding.erase(job.id);
+    m_decoded[job.id] = chunk;
+    m_finished.notify_all();
+  }
+  // What SDL keeps for this thread (the text of its last error) is freed only on request, the
+  // thread not being one of SDL's own.
+  SDL_TLSCleanup();
+}
+
+void SdlAudioDevice::TakeDecoded() {
+  for (const auto& [id, chunk] : m_decoded) {
+    if (chunk != nullptr) m_chunks.emplace(id, chunk);
+  }
+  m_decoded.clear();
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(SoundId sound) {
+  if (const auto it = m_chunks.find(sound); it != m_chunks.end()) return it->second;
+  if (sound == kNoSound || sound >= m_nextSound) return nullptr;
+  std::unique_lock lock(m_mutex);
+  const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
+                                   [sound](const Job& job) { return job.id == sound; });
+  if (queued != m_queue.end()) {
+    // Wanted now: decoded here rather than after the sounds queued before it.
+    const Job job = std::move(*queued);
+    m_queue.erase(queued);
+    lock.unlock();
+    if (Mix_Chunk* chunk = Decode(job)) m_chunks.emplace(sound, chunk);
+    lock.lock();
+  }
+  m_finished.wait(lock, [this, sound] { return m_decoding.count(sound) == 0; });
+  TakeDecoded();
+  const auto it = m_chunks.find(sound);
+  return it != m_chunks.end() ? it->second : nullptr;
 }
 
 void SdlAudioDevice::UnloadSound(SoundId sound) {
+  if (Chunk(sound) == nullptr) return;
   const auto it = m_chunks.find(sound);
-  if (it == m_chunks.end()) return;
   // Mix_FreeChunk halts every channel still playing the chunk before freeing it.
   Mix_FreeChunk(it->second);
   m_chunks.erase(it);
 }
 
 VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
-  const auto it = m_chunks.find(sound);
-  if (it == m_chunks.end()) return kNoVoice;
+  Mix_Chunk* chunk = Chunk(sound);
+  if (chunk == nullptr) return kNoVoice;
   // The first free channel (paused ones are busy, so never taken over), its volume set before
   // it starts so that no sample sounds at the channel's previous volume.
   int channel = -1;
@@ -90,7 +169,7 @@ VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
   }
   if (channel < 0) return kNoVoice;
   Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return kNoVoice;
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
   const VoiceId voice = (m_nextSerial++ << kChannelBits) | static_cast<VoiceId>(channel);
   m_channelVoice[static_cast<std::size_t>(channel)] = voice;
   return voice;

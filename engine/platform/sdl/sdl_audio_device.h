@@ -2,9 +2,20 @@
 // The sound output on SDL_mixer: sounds decoded whole into mixer chunks (OGG and WAV), voices on
 // a fixed set of mixer channels. Open it once the platform is up and hand it to Audio::SetDevice;
 // hand Audio a nullptr again before SDL shuts down.
+// Sounds are decoded on a thread of the device's own, in the order they were loaded, so that a
+// scene that loads its sounds does not wait for them: LoadSound checks only that the bytes are
+// an OGG or WAV file. The first Play (or Unload) of a sound still queued decodes it at once on the
+// calling thread, of one being decoded waits for it; a file that fails to decode is logged then
+// and plays nothing.
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -35,9 +46,28 @@ class SdlAudioDevice final : public AudioDevice {
   [[nodiscard]] int ChannelOf(VoiceId voice) const;
 
  private:
-  SdlAudioDevice(int voices, bool ownsSubsystem);
+  struct Job {
+    SoundId id = kNoSound;
+    std::string name;
+    std::string bytes;
+  };
 
-  std::map<SoundId, Mix_Chunk*> m_chunks;
+  SdlAudioDevice(int voices, bool ownsSubsystem);
+  static Mix_Chunk* Decode(const Job& job);
+  void RunDecoder();
+  // The decoded chunk of a sound (waiting for or doing its decoding), or null.
+  Mix_Chunk* Chunk(SoundId sound);
+  void TakeDecoded();  // holds m_mutex
+
+  std::map<SoundId, Mix_Chunk*> m_chunks;  // decoded; the calling thread's only
+  std::mutex m_mutex;                      // guards what follows up to m_stop
+  std::condition_variable m_wake;          // a job was queued, or the decoder stops
+  std::condition_variable m_finished;      // a job was decoded
+  std::deque<Job> m_queue;
+  std::set<SoundId> m_decoding;
+  std::map<SoundId, Mix_Chunk*> m_decoded;  // null: failed (logged)
+  bool m_stop = false;
+  std::thread m_decoder;
   // The voice last started on each channel; a voice id carries its channel in the low bits, so
   // a stale id (its channel since reused) is told apart from the current one.
   std::vector<VoiceId> m_channelVoice;

@@ -16,7 +16,16 @@ SDL_RWops* ReadFrom(std::string_view bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Decoding also runs on threads that are not SDL's own (the rasterizing workers), where SDL
+// frees what it keeps per thread (the text of its last error) only on request: this asks at the
+// thread's end, on threads where an error was set.
+struct ThreadCleanup {
+  ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 void LogFailure(const char* what, std::string_view name) {
+  thread_local const ThreadCleanup cleanup;
+  (void)cleanup;
   Log::Error("render", "cannot %s %.*s: %s", what, static_cast<int>(name.size()), name.data(),
              IMG_GetError());
 }

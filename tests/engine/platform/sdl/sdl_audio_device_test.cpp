@@ -1,9 +1,13 @@
-// The SDL_mixer output on SDL's dummy audio driver: decoding OGG and WAV, voices on channels,
-// stale voice ids, and paused voices keeping their channel.
+// The SDL_mixer output on SDL's dummy audio driver: decoding OGG and WAV (on the device's own
+// thread, or at once when a sound is wanted first), voices on channels, stale voice ids, and
+// paused voices keeping their channel.
 #include "engine/platform/sdl/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -57,6 +61,35 @@ TEST_F(SdlAudioDeviceTest, DecodesOggAndWavAndPlaysThemOnChannels) {
   device->SetMasterVolume(0.5f);
   device->UnloadSound(wav);  // halts b and c with it
   EXPECT_EQ(device->Play(wav, 1.0f, false), kNoVoice);
+}
+
+TEST_F(SdlAudioDeviceTest, SoundsWantedBeforeTheirTurnAreDecodedAtOnce) {
+  auto device = SdlAudioDevice::Open(4);
+  ASSERT_NE(device, nullptr);
+  const std::string ogg = kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.ogg");
+  // A queue long enough that the last ones are still waiting when they are first played.
+  std::vector<SoundId> sounds;
+  for (int i = 0; i < 40; ++i) sounds.push_back(device->LoadSound("tone", ogg));
+  const SoundId last = sounds.back();
+  const VoiceId voice = device->Play(last, 1.0f, false);
+  EXPECT_NE(voice, kNoVoice);
+  device->Stop(voice);
+  // Unloading one still queued or being decoded frees it; it plays no more.
+  device->UnloadSound(sounds[1]);
+  EXPECT_EQ(device->Play(sounds[1], 1.0f, false), kNoVoice);
+  for (const SoundId s : sounds) {
+    if (s == sounds[1]) continue;
+    const VoiceId v = device->Play(s, 1.0f, false);
+    EXPECT_NE(v, kNoVoice) << s;
+    device->Stop(v);
+  }
+  // An Ogg header over junk passes the first look and fails to decode: silent, not a crash.
+  const SoundId broken = device->LoadSound("broken", std::string("OggS") + std::string(200, 'x'));
+  EXPECT_NE(broken, kNoSound);
+  EXPECT_EQ(device->Play(broken, 1.0f, false), kNoVoice);
+  // Dropped with sounds still queued.
+  for (int i = 0; i < 20; ++i) (void)device->LoadSound("tone", ogg);
+  device.reset();
 }
 
 TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledDevice) {
