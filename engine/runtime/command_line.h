@@ -25,7 +25,7 @@ struct RuntimeOptions {
   std::string resourcesDir;  // empty: found beside the program (ResourceLocator)
   bool autoplay = false;
   bool frameTimes = false;  // print the frames' CPU times (median, 99th percentile, worst) at exit
-  int level = 0;  // the game level the program opens at (a developer's option)
+  int level = 0;            // the game level the program opens at (a developer's option)
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/runtime/frame_times.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -21,7 +22,8 @@ FrameTimeSummary FrameTimes::Summarize() const {
   // Nearest rank: the smallest time at least that share of frames stays within.
   const auto rank = [&sorted](double share) {
     const auto n = static_cast<double>(sorted.size());
-    const auto k = static_cast<std::size_t>(std::max(1.0, share * n + 0.999999));
+    // A little under one: a share that lands on a whole rank (0.99 * 200) must not round past it.
+    const auto k = static_cast<std::size_t>(std::max(1.0, std::ceil(share * n - 1e-9)));
     return sorted[std::min(k, sorted.size()) - 1];
   };
   s.p50Ms = rank(0.5);
@@ -29,12 +31,12 @@ FrameTimeSummary FrameTimes::Summarize() const {
   return s;
 }
 
-std::string FrameTimes::Report() const {
+std::string FrameTimes::Report(std::string_view label) const {
   const FrameTimeSummary s = Summarize();
   char line[160];
   std::snprintf(line, sizeof line,
-                "frame cpu: %zu frames, p50 %.1f ms, p99 %.1f ms, worst %.1f ms (frame %llu)",
-                s.frames, s.p50Ms, s.p99Ms, s.worstMs,
+                "%.*s: %zu frames, p50 %.1f ms, p99 %.1f ms, worst %.1f ms (frame %llu)",
+                static_cast<int>(label.size()), label.data(), s.frames, s.p50Ms, s.p99Ms, s.worstMs,
                 static_cast<unsigned long long>(s.worstFrame));
   return line;
 }
