@@ -69,7 +69,11 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
     Log::Error("render", "refused sprite path '%.*s'", static_cast<int>(path.size()), path.data());
     return nullptr;
   }
-  const std::string key = (Resources::Root() / std::string(path)).lexically_normal().string();
+  // Keyed by root and path as given: a scene asks for hundreds of sprites while it loads, and
+  // normalising each path costs more than the lookup (a path spelt two ways is loaded twice).
+  std::string key = Resources::Root().native();
+  key += '\0';
+  key.append(path);
   auto& cache = Cache();
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
 
