@@ -3,6 +3,8 @@
 # Safe to run again: with everything present it returns at once.
 #   --sound-tools   also the tools for regenerating the sounds (tools/gen_sounds/regenerate.sh);
 #                   a build never needs them, the sounds are committed
+#   --bench         also SDL's own test programs, which tests/bench/vs_sdl.sh and pss.sh measure
+#                   the engine against
 set -euo pipefail
 
 packages=(
@@ -17,7 +19,13 @@ packages=(
   librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
 )
 sound_tools=(espeak-ng sox libsox-fmt-base)
-if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi
+bench_tools=(libsdl2-tests)
+for a in "$@"; do
+  case "$a" in
+    --sound-tools) packages+=("${sound_tools[@]}") ;;
+    --bench) packages+=("${bench_tools[@]}") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 // Frame cost of the game while it plays itself (autoplay from the start screen through the bus
-// ride, the game room and on), beside the engine's demo scene: the world's update plus the render
-// system's pass into a device that discards the triangles. Each run steps 3000 frames of 20 ms
-// and reports the frame's time at the median, the 99th percentile and the worst frame (after the
-// first ten); a level's first frame rasterizes its pictures and is the worst.
+// ride, the game room and on), beside the engine's demo scene switched to a fresh copy of itself
+// half way: the world's update plus the render system's pass into a device that discards the
+// triangles, with pictures rasterized on worker threads as in a window. Each run steps 3000
+// frames of 20 ms and reports the frame's time at the median, the 99th percentile and the worst
+// frame, every frame counted, scene loads and changes of level included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "engine/render/render_components.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_components.h"
@@ -76,8 +78,8 @@ void Register() {
   (void)once;
 }
 
-template <class Build>
-void RunScene(benchmark::State& state, Build build) {
+template <class Build, class Switch>
+void RunScene(benchmark::State& state, Build build, Switch atHalf) {
   Register();
   ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   Resources::SetRoot(KG_RESOURCE_DIR);
@@ -87,44 +89,56 @@ void RunScene(benchmark::State& state, Build build) {
   Camera::SetOutputSize(1280, 720);
   kg_test::SeamDouble seam;
   game::C_Autoplay::SetForced(true);
+  Texture::UseWorkerThreads(3);
   std::vector<double> ms;
   for (auto _ : state) {
     Input input;
     input.SetScreenSize(1280, 720);
     World world;
     RenderSystem render(Device());
-    build();
     ms.clear();
     for (int frame = 0; frame < 3000; ++frame) {
       const auto start = std::chrono::steady_clock::now();
+      if (frame == 0) build();
+      if (frame == 1500) atHalf(world);
       input.BeginFrame();
       world.Step(0.02f);
       render.Render(world);
       input.EndFrame();
-      // The scene's first frames (Start, the first rasters) are loading, not play.
-      if (frame < 10) continue;
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
     }
   }
   game::C_Autoplay::SetForced(false);
+  Texture::UseWorkerThreads(0);
+  state.counters["worst_frame"] =
+      static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
   std::sort(ms.begin(), ms.end());
   state.counters["p50_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
   state.counters["max_ms"] = ms.back();
 }
 
+void BuildDemo() {
+  std::ifstream file(KG_DEMO_SCENE);
+  std::stringstream text;
+  text << file.rdbuf();
+  (void)SceneLoader::BuildScene(nlohmann::json::parse(text.str()), "demo");
+}
+
 void BM_GameAutoplay(benchmark::State& state) {
-  RunScene(state, [] { (void)SceneLoader::LoadScene(1); });
+  RunScene(
+      state, [] { (void)SceneLoader::LoadScene(1); }, [](World&) {});
 }
 
 void BM_DemoScene(benchmark::State& state) {
-  RunScene(state, [] {
-    std::ifstream file(KG_DEMO_SCENE);
-    std::stringstream text;
-    text << file.rdbuf();
-    (void)SceneLoader::BuildScene(nlohmann::json::parse(text.str()), "demo");
+  // The switch is requested as a behaviour would, and happens at the end of that frame's update.
+  RunScene(state, BuildDemo, [](World& world) {
+    world.RequestSceneLoad([&world] {
+      (void)world.NewScene("demo", 1);
+      BuildDemo();
+    });
   });
 }
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Memory in a window: the proportional set size (PSS, /proc/<pid>/smaps_rollup) of SDL's
+# testsprite2 with 1000 48 px sprites, of the engine's sprites_window with the same, and of the
+# game playing itself, each sampled after it has run a while in one Xvfb window of the same size
+# and render driver. The game also says, at exit, how many bytes of rasters it held on the device
+# (--frame-times): the target is PSS(game) <= PSS(testsprite2) + those bytes.
+# Needs the bench build and libsdl2-tests (tools/install-deps.sh --bench).
+# Usage: tests/bench/pss.sh [SECONDS] [DRIVER]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-8}
+driver=${2:-opengl}
+size=1280x720
+bench=build/bench/tests/bench
+prog=build/bench/app/kindergarten
+testsprite=/usr/libexec/installed-tests/SDL2/testsprite2
+for f in "$bench/sprites_window" "$prog" "$testsprite"; do
+  [ -x "$f" ] || { echo "pss: $f is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :88 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:88
+  sleep 1
+fi
+export SDL_RENDER_DRIVER=$driver
+
+pss_kib() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+
+# Starts a program in the background, samples its PSS after `seconds`, then asks it to stop
+# (SIGTERM is a quit request to SDL programs) and waits a moment before forcing it.
+sample() {  # out program args...
+  local out=$1
+  shift
+  "$@" >"$out" 2>&1 &
+  local pid=$!
+  sleep "$seconds"
+  local kib
+  kib=$(pss_kib "$pid")
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$kib"
+}
+
+python3 - "$work/ball.bmp" <<'PY'
+import struct, sys
+w = h = 48
+rows = b""
+for y in range(h):
+    for x in range(w):
+        inside = (x - 23.5) ** 2 + (y - 23.5) ** 2 <= 23 ** 2
+        rows += bytes([0x1C, 0x9F, 0xFF]) if inside else bytes([0, 0, 0])
+head = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+open(sys.argv[1], "wb").write(head + info + rows)
+PY
+
+ts=$(cd "$(dirname "$testsprite")" &&
+  sample "$work/ts.out" "$testsprite" --renderer "$driver" --geometry "$size" 1000 "$work/ball.bmp")
+sw=$(sample "$work/sw.out" "$bench/sprites_window" 1000 $((seconds + 5)) "$size")
+game=$(sample "$work/game.out" "$prog" --autoplay --frame-times --size "$size" --data-dir "$work/data")
+held=$(sed -n 's/^textures held: \([0-9.]*\) MiB$/\1/p' "$work/game.out")
+frames=$(grep '^frame cpu:' "$work/game.out" || true)
+
+echo "pss: $size, $driver driver, sampled after ${seconds} s"
+echo "testsprite2 1000 sprites: $((ts / 1024)) MiB"
+echo "sprites_window 1000 sprites: $((sw / 1024)) MiB ($(awk -v a="$sw" -v b="$ts" 'BEGIN {printf "%.2f", a / b}')x testsprite2)"
+echo "kindergarten autoplay: $((game / 1024)) MiB, rasters held at exit ${held:-?} MiB"
+awk -v g="$game" -v t="$ts" -v h="${held:-0}" 'BEGIN {
+  printf "kindergarten / (testsprite2 + rasters held) = %.2fx\n", g / (t + h * 1024) }'
+[ -n "$frames" ] && echo "kindergarten $frames"
