@@ -14,6 +14,8 @@ constexpr int kMaxPixels = 512;
 // A density change smaller than this share keeps the pictures (a button's press animation
 // scales its label by a few per cent for a quarter of a second).
 constexpr float kDensityTolerance = 0.12f;
+// How much denser than wanted kept pictures may be.
+constexpr float kDenserServes = 2.0f;
 
 struct PixelBox {
   float x0, y0, x1, y1;
@@ -71,8 +73,14 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
   if (!(wanted > 0.0f)) return;
   const int pixels = std::clamp(static_cast<int>(std::lround(wanted)), kMinPixels, kMaxPixels);
 
-  const bool densityKept = m_pixels > 0 && std::fabs(static_cast<float>(m_pixels) - wanted) <=
-                                               std::max(1.0f, wanted * kDensityTolerance);
+  // Pictures up to twice as dense as wanted also serve, drawn smaller: two cameras of different
+  // densities drawing one text (a scene and its overlay) would otherwise rasterize it again for
+  // each, every frame.
+  const bool densityKept =
+      m_pixels > 0 && (std::fabs(static_cast<float>(m_pixels) - wanted) <=
+                           std::max(1.0f, wanted * kDensityTolerance) ||
+                       (static_cast<float>(m_pixels) > wanted &&
+                        static_cast<float>(m_pixels) <= wanted * kDenserServes));
   if (&context.Device() != m_device || layoutVersion != m_version ||
       m_lines.size() != layout.Lines().size() || (!densityKept && pixels != m_pixels)) {
     Release();

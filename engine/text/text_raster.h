@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of a laid-out text on one render device: each line rasterized at the pixel density
-// of the camera drawing it and kept as a texture until the layout or the density changes. Only
+// of the camera drawing it and kept as a texture until the layout or the density changes (a
+// density up to half the pictures' own is drawn from them, scaled down). Only
 // lines on or near the frame are rasterized; a line that has moved far off (a long document
 // scrolled away) gives its texture back. The device must outlive the raster, or Release must be
 // called first.

@@ -106,9 +106,20 @@ TEST_F(TextComponentTest, KeepsItsPictureUntilTextOrDensityChanges) {
   EXPECT_EQ(device.created, 2);
   EXPECT_EQ(device.destroyed, 1);
   EXPECT_EQ(mesh.Raster().RasterPixels(), 134);
+  // The first camera again, and the two in turn: the denser picture serves both.
+  for (int frame = 0; frame < 3; ++frame) {
+    mesh.Draw(context);
+    mesh.Draw(dense);
+  }
+  EXPECT_EQ(device.created, 2);
+  // Much less dense than the picture: rasterized again, smaller.
+  DrawContext sparse = MakeContext(device, 40.0f);
+  mesh.Draw(sparse);
+  EXPECT_EQ(device.created, 3);
+  mesh.Draw(dense);
   mesh.SetText("xyz");
   mesh.Draw(dense);
-  EXPECT_EQ(device.created, 3);
+  EXPECT_EQ(device.created, 5);
   EXPECT_EQ(device.textures.size(), 1u);
   // Destroying the object gives the texture back.
   world.Destroy(mesh.Object());
