@@ -3,11 +3,13 @@
 // half way: the world's update plus the render system's pass into a device that discards the
 // triangles, with pictures rasterized on worker threads as in a window. Each run steps 3000
 // frames of 20 ms and reports the frame's time at the median, the 99th percentile and the worst
-// frame, every frame counted, scene loads and changes of level included.
+// frame (and the main thread's CPU time at the 99th percentile and the worst), every frame
+// counted, scene loads and changes of level included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -78,6 +80,13 @@ void Register() {
   (void)once;
 }
 
+// The main thread's own CPU time: the frame's work without the waits a loaded machine adds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 template <class Build, class Switch>
 void RunScene(benchmark::State& state, Build build, Switch atHalf) {
   Register();
@@ -91,20 +100,24 @@ void RunScene(benchmark::State& state, Build build, Switch atHalf) {
   game::C_Autoplay::SetForced(true);
   Texture::UseWorkerThreads(3);
   std::vector<double> ms;
+  std::vector<double> cpu;
   for (auto _ : state) {
     Input input;
     input.SetScreenSize(1280, 720);
     World world;
     RenderSystem render(Device());
     ms.clear();
+    cpu.clear();
     for (int frame = 0; frame < 3000; ++frame) {
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
       if (frame == 0) build();
       if (frame == 1500) atHalf(world);
       input.BeginFrame();
       world.Step(0.02f);
       render.Render(world);
       input.EndFrame();
+      cpu.push_back(ThreadCpuMs() - cpuStart);
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
@@ -115,6 +128,9 @@ void RunScene(benchmark::State& state, Build build, Switch atHalf) {
   state.counters["worst_frame"] =
       static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
   std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
+  state.counters["cpu_max_ms"] = cpu.back();
   state.counters["p50_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
   state.counters["max_ms"] = ms.back();

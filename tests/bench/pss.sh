@@ -19,15 +19,8 @@ for f in "$bench/sprites_window" "$prog" "$testsprite"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :88 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:88
-  sleep 1
-fi
+. tests/bench/window_bench.sh
+start_display 88
 export SDL_RENDER_DRIVER=$driver
 
 pss_kib() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
@@ -49,19 +42,7 @@ sample() {  # out program args...
   echo "$kib"
 }
 
-python3 - "$work/ball.bmp" <<'PY'
-import struct, sys
-w = h = 48
-rows = b""
-for y in range(h):
-    for x in range(w):
-        inside = (x - 23.5) ** 2 + (y - 23.5) ** 2 <= 23 ** 2
-        rows += bytes([0x1C, 0x9F, 0xFF]) if inside else bytes([0, 0, 0])
-head = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-open(sys.argv[1], "wb").write(head + info + rows)
-PY
-
+make_ball "$work/ball.bmp"
 ts=$(cd "$(dirname "$testsprite")" &&
   sample "$work/ts.out" "$testsprite" --renderer "$driver" --geometry "$size" 1000 "$work/ball.bmp")
 sw=$(sample "$work/sw.out" "$bench/sprites_window" 1000 $((seconds + 5)) "$size")
@@ -75,4 +56,4 @@ echo "sprites_window 1000 sprites: $((sw / 1024)) MiB ($(awk -v a="$sw" -v b="$t
 echo "kindergarten autoplay: $((game / 1024)) MiB, rasters held at exit ${held:-?} MiB"
 awk -v g="$game" -v t="$ts" -v h="${held:-0}" 'BEGIN {
   printf "kindergarten / (testsprite2 + rasters held) = %.2fx\n", g / (t + h * 1024) }'
-[ -n "$frames" ] && echo "kindergarten $frames"
+if [ -n "$frames" ]; then echo "kindergarten $frames"; fi

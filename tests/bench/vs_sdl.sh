@@ -17,29 +17,9 @@ for f in "$bench/sprites_window" "$bench/bare_window" "$testsprite"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :87 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:87
-  sleep 1
-fi
-
-# A 48 x 48 orange ball as a 24-bit BMP, the picture testsprite2 moves.
-python3 - "$work/ball.bmp" <<'PY'
-import struct, sys
-w = h = 48
-rows = b""
-for y in range(h):
-    for x in range(w):
-        inside = (x - 23.5) ** 2 + (y - 23.5) ** 2 <= 23 ** 2
-        rows += bytes([0x1C, 0x9F, 0xFF]) if inside else bytes([0, 0, 0])
-head = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-open(sys.argv[1], "wb").write(head + info + rows)
-PY
+. tests/bench/window_bench.sh
+start_display 87
+make_ball "$work/ball.bmp"
 
 engine_fps() {  # driver count
   SDL_RENDER_DRIVER=$1 "$bench/sprites_window" "$2" "$seconds" "$size" 2>/dev/null |

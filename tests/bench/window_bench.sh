@@ -1,0 +1,34 @@
+# Shared by the benchmarks that measure in a window (vs_sdl.sh, pss.sh); sourced, not run.
+# Needs $work (a temporary folder) set by the caller.
+
+# An Xvfb display of our own on :$1 when none is set; stopped at exit with the temporary folder.
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+start_display() {  # display number
+  trap cleanup EXIT
+  if [ -z "${DISPLAY:-}" ]; then
+    Xvfb ":$1" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$1"
+    sleep 1
+  fi
+}
+
+# A 48 x 48 orange ball as a 24-bit BMP, the picture testsprite2 moves.
+make_ball() {  # file
+  python3 - "$1" <<'PY'
+import struct, sys
+w = h = 48
+rows = b""
+for y in range(h):
+    for x in range(w):
+        inside = (x - 23.5) ** 2 + (y - 23.5) ** 2 <= 23 ** 2
+        rows += bytes([0x1C, 0x9F, 0xFF]) if inside else bytes([0, 0, 0])
+head = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+open(sys.argv[1], "wb").write(head + info + rows)
+PY
+}
