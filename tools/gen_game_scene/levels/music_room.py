@@ -9,7 +9,7 @@ DRUMS = (-1.35, -0.95)
 STAGE = (0.0, -0.75)
 SYNTH = (1.35, -0.95)
 KIT_SCALE = 1.2
-CHILD = 0.85          # a child's size on an instrument, as in the game room
+CHILD = 0.9           # a child's size on an instrument (world), a little taller than waiting
 WAIT = 0.72           # its size while it waits in front of the stage
 LAMPS = [(-0.5, 0.2), (-0.25, 0.2), (0.25, 0.2), (0.5, 0.2)]
 LAMP_COLOURS = ['#FF8FAB', '#FFD23F', '#3A86FF', '#2EC4B6', '#9D4EDD', '#FF9F1C']
@@ -42,7 +42,7 @@ def speaker(name, x, note, root):
 def drums(root):
     base = f'{root}/Drums'
     rest = [0, 0, 0, -0.1, 0.5, 0.001, 0.12, 0.52, 0.001]
-    kit = {'type': 'C_Drum', 'e_playerAnim': DRUMS_ANIM, 'm_playerPos': [0, 0.05, 0.01], 'm_scalePlayer': CHILD / KIT_SCALE,
+    kit = {'type': 'C_Drum', 'e_playerAnim': DRUMS_ANIM, 'm_playerPos': [0, 0.25, 0.01], 'm_scalePlayer': CHILD / KIT_SCALE,
            'mt_parentPlayer': base + '/Player', 'm_idInstrument': 0,
            'mt_plates_0': base + '/Bass', 'mt_plates_1': base + '/Snare',
            'mt_plates_paltes': [base + '/Cymbal', base + '/Tom0', base + '/Tom1'], 'm_platesPos': rest,
@@ -76,15 +76,15 @@ def stage(root):
              obj('Microphone', [0.25, 0.28, -0.002], [spr(M + 'microphone')]),
              obj('Player', [0, 0, 0])]
     parts += [obj(f'Lamp{k}', [x, y, -0.003], [spr(M + 'stage_lamp')]) for k, (x, y) in enumerate(LAMPS)]
-    # the cone hangs from its top above the singer; the code opens its x scale and sways its x
+    # the cone hangs from its top above the singer, behind it; the code opens its x scale and sways its x
     parts += [obj('Light', [0.1, 1.95, -0.004], None,
-                  [obj('Spot', [0, 0, 0], [spr(M + 'spotlight', 1, color='#FFFFFF00')], scale=[0, 1, 1])])]
+                  [obj('Spot', [0, 0, 0], [spr(M + 'spotlight', -1, color='#FFFFFF00')], scale=[0, 1, 1])])]
     return obj('Stage', [STAGE[0], STAGE[1], 1], [scene, collider([0, 0.5, 0], [1.3, 1.0, 0.2])], parts, tag='Input')
 
 
 def synthesizer(root):
     base = f'{root}/Synthesizer'
-    synth = {'type': 'C_Synthesizer', 'e_playerAnim': SYNT_ANIM, 'm_playerPos': [0, 0.02, 0.01], 'm_scalePlayer': CHILD / KIT_SCALE,
+    synth = {'type': 'C_Synthesizer', 'e_playerAnim': SYNT_ANIM, 'm_playerPos': [0, 0.22, 0.01], 'm_scalePlayer': CHILD / KIT_SCALE,
              'mt_parentPlayer': base + '/Player', 'm_idInstrument': 2, 'mt_trans': base + '/Keys',
              'ac_scaleX': smooth((0, 1), (0.12, 1.03), (0.5, 1), (0.62, 1.03), (1, 1)),
              'ac_scaleY': smooth((0, 1), (0.12, 0.9), (0.5, 1), (0.62, 0.9), (1, 1)),
