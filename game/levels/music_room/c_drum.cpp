@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/resources/field_reader.h"
+#include "game/levels/music_room/s_beat.h"
 
 namespace game {
 namespace {
@@ -62,10 +62,8 @@ engine::Routine C_Drum::IEActiv() {
     peak.value = engine::Random::Range(-50.0f, -30.0f);
     ac_plateRotate.MoveKey(1, peak);
   }
-  const float speed = engine::Random::Range(0.8f, 1.0f);
-  float step = 0;
-  while (step < 1) {
-    step += speed * engine::Time::DeltaTime();
+  for (S_Beat beat; beat.f_Next();) {
+    const float step = beat.m_step;
     const float sx = ac_plateScaleX.Evaluate(step);
     const float sy = ac_plateScaleY.Evaluate(step);
     SetScale(mt_plates_0, sx, sy);

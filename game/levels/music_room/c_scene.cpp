@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/curve_keys.h"
+#include "game/levels/music_room/s_beat.h"
 
 namespace game {
 
@@ -70,12 +71,7 @@ engine::Routine C_Scene::IEActiv() {
       lamp->SetColor(mc_color[static_cast<std::size_t>(pick)]);
     }
   }
-  const float speed = engine::Random::Range(0.8f, 1.0f);
-  float step = 0;
-  while (step < 1) {
-    step += speed * engine::Time::DeltaTime();
-    co_await engine::NextFrame{};
-  }
+  for (S_Beat beat; beat.f_Next();) co_await engine::NextFrame{};
   StartRoutine(IEActiv(), "IEActiv");
 }
 

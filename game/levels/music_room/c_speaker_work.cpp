@@ -2,11 +2,10 @@
 
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/resources/field_reader.h"
+#include "game/levels/music_room/s_beat.h"
 
 namespace game {
 
@@ -47,13 +46,10 @@ void C_SpeakerWork::f_ActivSpeaker(bool _activ) {
 }
 
 engine::Routine C_SpeakerWork::IEActiv() {
-  const float speed = engine::Random::Range(0.8f, 1.0f);
-  float step = 0;
-  while (step < 1) {
-    step += speed * engine::Time::DeltaTime();
+  for (S_Beat beat; beat.f_Next();) {
     if (mt_trans != nullptr) {
       mt_trans->GetTransform().SetLocalScale(
-          {ac_scaleSpeakerX.Evaluate(step), ac_scaleSpeakerY.Evaluate(step), 1});
+          {ac_scaleSpeakerX.Evaluate(beat.m_step), ac_scaleSpeakerY.Evaluate(beat.m_step), 1});
     }
     co_await engine::NextFrame{};
   }

@@ -3,10 +3,9 @@
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/resources/field_reader.h"
+#include "game/levels/music_room/s_beat.h"
 #include "game/players/c_player.h"
 
 namespace game {
@@ -40,10 +39,8 @@ void C_Synthesizer::f_Used(C_Player* _player) {
 }
 
 engine::Routine C_Synthesizer::IEActiv() {
-  const float speed = engine::Random::Range(0.8f, 1.0f);
-  float step = 0;
-  while (step < 1) {
-    step += speed * engine::Time::DeltaTime();
+  for (S_Beat beat; beat.f_Next();) {
+    const float step = beat.m_step;
     if (mt_trans != nullptr) {
       mt_trans->GetTransform().SetLocalScale(
           {ac_scaleX.Evaluate(step), ac_scaleY.Evaluate(step), 1});
