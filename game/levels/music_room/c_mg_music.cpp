@@ -184,13 +184,14 @@ std::optional<S_AutoplayMove> C_MG_Music::f_AutoplayMove() {
     if (instrument->UsedPlayer() != nullptr) playing.push_back(instrument);
   }
   if (all.empty()) return std::nullopt;
-  const int roll = engine::Random::Range(0, 100);
-  // Now and then a child presses `back`, as children do.
-  if (roll < 2) {
+  // Now and then a child presses `back`, as children do: about one visit in ten of the room's
+  // fifty-odd moves.
+  if (engine::Random::Range(0, 500) == 0) {
     if (C_Button* back = C_UI::mc_this->Button(5); back != nullptr && back->IsShown()) {
       return S_AutoplayMove::Tap(back);
     }
   }
+  const int roll = engine::Random::Range(0, 100);
   // A wrong drop: the child let go over the wall, where no instrument is, and walks back.
   const engine::Vec3 wall{engine::Random::Range(-1.6f, 1.6f), 0.75f, 0};
   C_MusicInstrument* target =
