@@ -9,9 +9,11 @@
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
 #include "game/core/c_saund_controller.h"
+#include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
+#include "game/levels/garden/c_garden_items.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
@@ -208,6 +210,32 @@ engine::Routine C_Player::IEMuvePlaygraund() {
   if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging())) {
     C_UI::mc_this->m_clik = true;
   }
+}
+
+void C_Player::f_RayGarden() {
+  // Only a job takes a child: another item tagged "Items" (a butterfly) is no place to work.
+  if (C_GardenItems* job = f_RayFind<C_GardenItems>("Items")) {
+    job->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffGarden() {
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::idle);
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+}
+
+void C_Player::f_ReturnPlaygraund() {
+  StopRoutine("IEMuvePlaygraund");
+  StopRoutine("IEMuve");
+  m_walking = false;
+  f_SetPosition(s_usedStruct.StartPos(m_idPlayer));
+  f_Shadow(true);
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::joy);
 }
 
 void C_Player::f_SetGameRoomWork(int _idItems) {

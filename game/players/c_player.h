@@ -42,6 +42,13 @@ class C_Player : public C_PlayerAnimation {
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
 
+  // Garden. f_RayGarden on release: a job under the child takes it (and the shadow goes), anything
+  // else sends it walking back. f_OffGarden: out of a job into the finger that touched the job.
+  // f_ReturnPlaygraund: back at its place at once, cheering.
+  void f_RayGarden();
+  void f_OffGarden();
+  void f_ReturnPlaygraund();
+
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there
   // (a job, a ride, an instrument). Anything else answers null, and the level returns the child.

@@ -111,7 +111,11 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
 
 void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
   if (_player == nullptr || !f_CheckClik()) return;
-  // The levels that take a dropped child come later; until then a dropped child walks back.
+  if (e_enum == static_cast<int>(E_Level::garden)) {
+    _player->f_RayGarden();
+    return;
+  }
+  // The other levels that take a dropped child come later; until then a dropped child walks back.
   _player->f_WalkBack();
 }
 
