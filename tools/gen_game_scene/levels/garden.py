@@ -24,8 +24,9 @@ WEEDS = [-0.38, -0.12, 0.14, 0.4]
 # Paint colours 0..2 match brush_k and bucket_k; 3 is the weathered fence.
 FENCE_COLOURS = ['#FF8FAB', '#4FC2F7', '#FFD140', '#CCBDA8']
 # The children's places on the lawn in front of the jobs (slot parents; the record's start
-# positions add the depth of each slot).
-SLOTS = [(-1.55, -1.36), (0.58, -1.42), (1.95, -1.36)]
+# positions add the depth of each slot). The right one stays clear of `next`, which a press on a
+# child there would hit.
+SLOTS = [(-1.55, -1.36), (0.5, -1.42), (1.5, -1.36)]
 # Bare lawn, where the autoplay now and then lets a child go by mistake.
 LAWN = [(-0.75, -1.3), (1.3, -1.38)]
 # A job's collider lies in front of its pictures, so that a touch on a child at work reaches the
