@@ -117,7 +117,7 @@ def build(name):
     waterers = []
     for i in CAST:
         rose = [obj('Rose', [-0.08, 0.1, 0], None, [water] if i == 0 else None)]
-        can = obj('Can', [-0.2, 0.32, -0.003], [spr(A + 'watering_can')], rose)
+        can = obj('Can', [-0.2, 0.36, -0.01], [spr(A + 'watering_can')], rose)
         waterers.append(worker(i, 'water', [0.3, 0.12, 0.003], 0.68, [can]))
     jobs.append(job('Flowerbed', 'C_Flowerbed', FLOWERBED, [0, 0.3], [0.9, 0.45, 0.1],
         {'mg_players': [f'{bed}/Work{i}' for i in CAST], 'ms_flowerSR': [f'{bed}/Flower{k}' for k in range(5)],
