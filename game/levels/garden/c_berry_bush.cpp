@@ -15,18 +15,12 @@ void C_BerryBush::Load(const engine::FieldReader& fields) {
 }
 
 void C_BerryBush::f_Init() {
-  for (std::size_t i = 0; i < mt_berry.size(); ++i) {
-    if (engine::Transform* berry = f_At(mt_berry, i)) berry->SetLocalScale({0, 0, 1});
-  }
+  f_ClearParts(mt_berry);
   C_GardenItems::f_Init();
 }
 
 engine::Routine C_BerryBush::IEWait() {
-  for (std::size_t i = 0; i < mt_berry.size(); ++i) {
-    engine::Transform* berry = f_At(mt_berry, i);
-    if (berry == nullptr || berry->LocalScale().x >= 1) continue;
-    co_await StartRoutine(IEScale(berry, ac_scale), "IEScale");
-  }
+  return IEGrowParts(mt_berry, ac_scale);
 }
 
 engine::Routine C_BerryBush::IEWork() {

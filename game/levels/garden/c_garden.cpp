@@ -25,9 +25,7 @@ void C_Garden::f_Cap(bool _activ) {
 
 void C_Garden::f_Init() {
   f_Cap(true);
-  for (std::size_t i = 0; i < mt_weed.size(); ++i) {
-    if (engine::Transform* weed = f_At(mt_weed, i)) weed->SetLocalScale({0, 0, 1});
-  }
+  f_ClearParts(mt_weed);
   C_GardenItems::f_Init();
   StartRoutine(IERotateItems(), "IERotateItems");
 }
@@ -35,11 +33,7 @@ void C_Garden::f_Init() {
 engine::Routine C_Garden::IEWait() {
   f_Cap(true);
   f_SetColliderSize({1, 0.42f, 0.1f});
-  for (std::size_t i = 0; i < mt_weed.size(); ++i) {
-    engine::Transform* weed = f_At(mt_weed, i);
-    if (weed == nullptr || weed->LocalScale().x >= 1) continue;
-    co_await StartRoutine(IEScale(weed, ac_scale), "IEScale");
-  }
+  return IEGrowParts(mt_weed, ac_scale);
 }
 
 engine::Routine C_Garden::IEWork() {

@@ -84,12 +84,28 @@ void C_GardenItems::f_DoneWork() {
 }
 
 void C_GardenItems::f_StartWork() {
-  // NOTE: IEScale runs beside IEWait (IEWait only waits for it), so stopping the reset alone
-  // would let a berry that was growing grow back while the child picks.
+  // NOTE: IEScale (and the tree's IEGrow) run beside IEWait, which only waits for them, so
+  // stopping the reset alone would let a berry that was growing grow back while the child picks.
   StopRoutine("IEWait");
+  StopRoutine("IEGrow");
   StopRoutine("IEScale");
   if (C_Progressbar::mc_this != nullptr)
     C_Progressbar::mc_this->f_AddProgress(GetTransform().Position().XY());
+}
+
+void C_GardenItems::f_ClearParts(const std::vector<engine::GameObject*>& _parts) {
+  for (std::size_t i = 0; i < _parts.size(); ++i) {
+    if (engine::Transform* part = f_At(_parts, i)) part->SetLocalScale({0, 0, 1});
+  }
+}
+
+engine::Routine C_GardenItems::IEGrowParts(const std::vector<engine::GameObject*>& _parts,
+                                           engine::AnimationCurve& _curve) {
+  for (std::size_t i = 0; i < _parts.size(); ++i) {
+    engine::Transform* part = f_At(_parts, i);
+    if (part == nullptr || part->LocalScale().x >= 1) continue;
+    co_await StartRoutine(IEScale(part, _curve), "IEScale");
+  }
 }
 
 engine::Routine C_GardenItems::IEScale(engine::Transform* _part, engine::AnimationCurve& _curve) {

@@ -47,6 +47,11 @@ class C_GardenItems : public C_Touch {
   // A berry, apple or weed grows from its current size to 1, overshooting to 1.2, in half a
   // second.
   engine::Routine IEScale(engine::Transform* _part, engine::AnimationCurve& _curve);
+  // The reset of picked parts: each part below full size grows in turn, in list order.
+  engine::Routine IEGrowParts(const std::vector<engine::GameObject*>& _parts,
+                              engine::AnimationCurve& _curve);
+  // Every part picked (scale 0).
+  static void f_ClearParts(const std::vector<engine::GameObject*>& _parts);
   // Replaces the curve's keys by these (the scene gives only its first shape).
   static void f_SetKeys(engine::AnimationCurve& _curve,
                         std::initializer_list<engine::Keyframe> _keys);

@@ -19,18 +19,12 @@ void C_Tree::Load(const engine::FieldReader& fields) {
 }
 
 void C_Tree::f_Init() {
-  for (std::size_t i = 0; i < mt_apple.size(); ++i) {
-    if (engine::Transform* apple = f_At(mt_apple, i)) apple->SetLocalScale({0, 0, 1});
-  }
+  f_ClearParts(mt_apple);
   C_GardenItems::f_Init();
 }
 
 engine::Routine C_Tree::IEWait() {
-  for (std::size_t i = 0; i < mt_apple.size(); ++i) {
-    engine::Transform* apple = f_At(mt_apple, i);
-    if (apple == nullptr || apple->LocalScale().x >= 1) continue;
-    co_await StartRoutine(IEScale(apple, ac_scale), "IEScale");
-  }
+  co_await StartRoutine(IEGrowParts(mt_apple, ac_scale), "IEGrow");
   if (mt_appleBox == nullptr) co_return;
   engine::Transform& box = mt_appleBox->GetTransform();
   while (box.LocalPosition().y > kBoxEmpty) {
