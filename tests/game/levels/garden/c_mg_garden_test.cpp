@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "game/core/c_autoplay.h"
 #include "game/core/c_button.h"
 #include "game/core/c_progressbar.h"
 #include "game/core/c_star.h"
@@ -225,6 +226,33 @@ TEST_F(Garden, FlowersAndAppleHeapStayInTheirRange) {
       16));
   EXPECT_EQ(high, game::C_Tree::kBoxFull);
   EXPECT_EQ(low, game::C_Tree::kBoxEmpty);
+}
+
+class GardenAutoplay : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    game::C_Autoplay::SetForced(true);
+  }
+  void TearDown() override {
+    game::C_Autoplay::SetForced(false);
+    GameFixture::TearDown();
+  }
+};
+
+// The game playing itself drags children onto the jobs until `next` takes it on (or, rarely,
+// presses `back`); it never leaves a child out of reach.
+TEST_F(GardenAutoplay, DragsChildrenOntoTheJobsAndLeavesTheGarden) {
+  engine::Random::Seed(11);  // a visit that ends with `next`
+  StartGameAt(2);
+  ASSERT_TRUE(Until([&] { return Manager().m_idWorkLevel == 2 && Manager().m_game; }, 5));
+  ASSERT_TRUE(Until([&] { return Manager().m_idWorkLevel != 2; }, 150));
+  const auto* autoplay = world->Find("/Autoplay")->GetComponent<game::C_Autoplay>();
+  if (Manager().m_idWorkLevel == 3) {
+    EXPECT_GE(autoplay->Drags(), 10) << "ten jobs fill the bar";
+  } else {
+    EXPECT_EQ(Manager().m_idWorkLevel, 0) << "`back` leads to the start screen";
+  }
 }
 
 }  // namespace
