@@ -39,16 +39,32 @@ def _template(i):
         return json.load(src)
 
 
-def worker(i, pose, pos, scale, props=(), mirror=False):
+def _node(root, path):
+    node = root
+    for name in path.split('/'):
+        node = next(c for c in node.get('children', []) if c['name'] == name)
+    return node
+
+
+def worker(i, pose, pos, scale, props=(), held=None, swap=None):
     """Child i's picture at work: its template's figure in a looping pose, without the collider
-    and tag that make the playing children touchable, hidden until the job shows it."""
+    and tag that make the playing children touchable, hidden until the job shows it. `held` puts
+    props under a part of the rig (a hand), so they move with it; `swap` gives a part that the
+    pose shows another picture (the drawing pose's crayon becomes the paint brush)."""
     o = copy.deepcopy(_template(i))
     o['name'] = f'Work{i}'
     o.pop('tag', None)
     o['components'] = [{'type': 'Animator', 'controller': A + 'Anim/' + pose}]
     o['position'] = list(pos)
-    o['scale'] = [-scale if mirror else scale, scale, 1]
+    o['scale'] = [scale, scale, 1]
     o['children'] = o.get('children', []) + list(props)
+    for path, children in (held or {}).items():
+        node = _node(o, path)
+        node['children'] = node.get('children', []) + children
+    for path, sprite in (swap or {}).items():
+        for comp in _node(o, path)['components']:
+            if comp.get('type') == 'SpriteRenderer':
+                comp['sprite'] = sprite
     o['active'] = False
     return o
 
@@ -95,13 +111,13 @@ def build(name):
     # has a bucket at its feet, in the paint the job draws.
     fence = f'{base}/Fence'
     pieces = [obj(f'Piece{k}', [dx, 0, 0], [spr(A + 'fence')]) for k, dx in enumerate([-0.6, 0, 0.6])]
-    painters = [worker(i, 'paint', [-0.12, -0.14, -0.02], 0.66, [
-        obj('Brush', [0.2, 0.3, -0.003], [spr(A + 'brush_0')]),
-        obj('Bucket', [0.36, 0, -0.003], [spr(A + 'bucket_0')])]) for i in CAST]
+    brush = 'Body/Torso/ArmLeft/ArmLeftLower/Crayon'
+    painters = [worker(i, 'paint', [-0.12, -0.14, -0.02], 0.66, [obj('Bucket', [0.36, 0, -0.003], [spr(A + 'bucket_0')])],
+                       swap={brush: A + 'brush_0'}) for i in CAST]
     jobs.append(job('Fence', 'C_FenceGarden', FENCE, [0, 0.25], [1.8, 0.5, 0.1],
         {'mg_players': [f'{fence}/Work{i}' for i in CAST], 'ms_fenceSR': [f'{fence}/Piece{k}' for k in range(3)],
          'mc_color': FENCE_COLOURS, 'ac_colorAnim': ['linear', 'linear', 'linear'],
-         'ms_brush': [f'{fence}/Work{i}/Brush' for i in CAST], 'ms_bucket': [f'{fence}/Work{i}/Bucket' for i in CAST],
+         'ms_brush': [f'{fence}/Work{i}/{brush}' for i in CAST], 'ms_bucket': [f'{fence}/Work{i}/Bucket' for i in CAST],
          'ms_brushSprite': [A + f'brush_{k}' for k in range(3)], 'ms_bucketSprite': [A + f'bucket_{k}' for k in range(3)],
          'mg_banki': f'{fence}/Cans'},
         pieces + [obj('Cans', [-0.78, -0.06, -0.01], [spr(A + 'paint_cans')])] + painters))
@@ -114,15 +130,17 @@ def build(name):
         startLifetime=[0.3, 0.45], startSpeed=[0.6, 0.9], startSize=[0.035, 0.055], direction=215, spread=25, gravity=3.0,
         rotationSpeed=[0, 0], startColor='#7CCBFF', startColorAlt='#B8E4FF', emission=True, rateOverTime=28, bursts=[],
         sizeOverLife=[[0, 1], [1, 0.7]]))
+    hand = 'Body/Torso/ArmRight/ArmRightLower'
     waterers = []
     for i in CAST:
         rose = [obj('Rose', [-0.08, 0.1, 0], None, [water] if i == 0 else None)]
-        can = obj('Can', [-0.2, 0.36, -0.01], [spr(A + 'watering_can')], rose)
-        waterers.append(worker(i, 'water', [0.3, 0.12, 0.003], 0.68, [can]))
+        # In front of the flowers (the hand lies some 0.008 behind the child's root).
+        can = obj('Can', [-0.02, -0.09, -0.012], [spr(A + 'watering_can')], rose)
+        waterers.append(worker(i, 'water', [0.3, 0.12, 0.003], 0.68, held={hand: [can]}))
     jobs.append(job('Flowerbed', 'C_Flowerbed', FLOWERBED, [0, 0.3], [0.9, 0.45, 0.1],
         {'mg_players': [f'{bed}/Work{i}' for i in CAST], 'ms_flowerSR': [f'{bed}/Flower{k}' for k in range(5)],
-         'ms_flowerSprite': [A + f'flower_{k}' for k in range(4)], 'mt_particle': f'{bed}/Work0/Can/Rose/Water',
-         'mt_usedParent': [f'{bed}/Work{i}/Can/Rose' for i in CAST], 'mt_flower': [f'{bed}/Flower{k}' for k in range(5)],
+         'ms_flowerSprite': [A + f'flower_{k}' for k in range(4)], 'mt_particle': f'{bed}/Work0/{hand}/Can/Rose/Water',
+         'mt_usedParent': [f'{bed}/Work{i}/{hand}/Can/Rose' for i in CAST], 'mt_flower': [f'{bed}/Flower{k}' for k in range(5)],
          'ac_scale': grow_curve(), 'mt_green': f'{bed}/Green'},
         [obj('Bed', [0, 0, 0.001], [spr(A + 'flowerbed')]), obj('Green', [0, 0.12, 0], [spr(A + 'flowerbed_green')])] + flowers + waterers))
 
