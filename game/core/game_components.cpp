@@ -21,6 +21,13 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/garden/c_berry_bush.h"
+#include "game/levels/garden/c_butterfly.h"
+#include "game/levels/garden/c_fence_garden.h"
+#include "game/levels/garden/c_flowerbed.h"
+#include "game/levels/garden/c_garden.h"
+#include "game/levels/garden/c_mg_garden.h"
+#include "game/levels/garden/c_tree.h"
 #include "game/levels/music_room/c_drum.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_scene.h"
@@ -60,6 +67,13 @@ void RegisterGameComponents() {
   r.Register<C_BubbleParticle>("C_BubbleParticle");
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
+  r.Register<C_MG_Garden>("C_MG_Garden");
+  r.Register<C_BerryBush>("C_BerryBush");
+  r.Register<C_Tree>("C_Tree");
+  r.Register<C_Flowerbed>("C_Flowerbed");
+  r.Register<C_Garden>("C_Garden");
+  r.Register<C_FenceGarden>("C_FenceGarden");
+  r.Register<C_Butterfly>("C_Butterfly");
   r.Register<C_MG_Pending>("C_MG_Pending");
   r.Register<C_MG_Music>("C_MG_Music");
   r.Register<C_MusicInstrument>("C_MusicInstrument");

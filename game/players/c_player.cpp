@@ -14,6 +14,7 @@
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
+#include "game/levels/garden/c_garden_items.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_music_instrument.h"
 #include "game/players/c_player_controller.h"
@@ -214,6 +215,32 @@ engine::Routine C_Player::IEMuvePlaygraund() {
   }
 }
 
+void C_Player::f_RayGarden() {
+  // Only a job takes a child: another item tagged "Items" (a butterfly) is no place to work.
+  if (C_GardenItems* job = f_RayFind<C_GardenItems>("Items")) {
+    job->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffGarden() {
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::idle);
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+}
+
+void C_Player::f_ReturnPlaygraund() {
+  StopRoutine("IEMuvePlaygraund");
+  StopRoutine("IEMuve");
+  m_walking = false;
+  f_SetPosition(s_usedStruct.StartPos(m_idPlayer), s_usedStruct.m_startScale);
+  f_Shadow(true);
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::joy);
+}
+
 void C_Player::f_SetGameRoomWork(int _idItems) {
   f_Shadow(true);
   switch (_idItems) {
@@ -272,13 +299,6 @@ void C_Player::f_OffMusik() {
   GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
   if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
   if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
-}
-
-void C_Player::f_ReturnPlaygraund() {
-  f_SetPosition(s_usedStruct.StartPos(m_idPlayer), s_usedStruct.m_startScale);
-  f_Shadow(true);
-  Object().SetActive(true);
-  f_SetAnimation(E_Animation::joy);
 }
 
 }  // namespace game

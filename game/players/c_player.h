@@ -45,6 +45,12 @@ class C_Player : public C_PlayerAnimation {
   // back; f_OffMusik takes it off again under the finger that tapped the instrument.
   void f_RayMusik();
   void f_OffMusik();
+
+  // Garden. f_RayGarden on release: a job under the child takes it (and the shadow goes), anything
+  // else sends it walking back. f_OffGarden: out of a job into the finger that touched the job.
+  void f_RayGarden();
+  void f_OffGarden();
+  // Back at its place (and size) at once, cheering: the end of a job, a ride or a song.
   void f_ReturnPlaygraund();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most

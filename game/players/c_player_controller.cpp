@@ -115,7 +115,11 @@ void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
     _player->f_RayMusik();
     return;
   }
-  // The levels that take a dropped child come later; until then a dropped child walks back.
+  if (e_enum == static_cast<int>(E_Level::garden)) {
+    _player->f_RayGarden();
+    return;
+  }
+  // The other levels that take a dropped child come later; until then a dropped child walks back.
   _player->f_WalkBack();
 }
 
