@@ -4,14 +4,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
 #include "game/core/c_saund_controller.h"
+#include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
@@ -233,6 +236,34 @@ void C_Player::f_SetGameRoomWork(int _idItems) {
     default:
       break;
   }
+}
+
+void C_Player::f_RayPlaygraund() {
+  if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
+    ride->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    Object().SetActive(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffPlaygraundItems() {
+  Object().SetActive(true);
+  if (const engine::Input* input = engine::Input::CurrentOrNull()) {
+    if (const auto world = C_TouchController::ScreenToWorld(input->PointerPosition())) {
+      GetTransform().SetPosition({world->x, world->y - 0.1f, 0});
+    }
+  }
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+}
+
+void C_Player::f_ReturnPlaygraund() {
+  m_walking = false;
+  f_SetPosition(s_usedStruct.StartPos(m_idPlayer));
+  f_Shadow(true);
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::joy);
 }
 
 }  // namespace game
