@@ -22,6 +22,8 @@
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
 #include "game/levels/pending/c_mg_pending.h"
+#include "game/levels/playground/c_mg_playground.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/players/c_player.h"
@@ -56,6 +58,8 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Playground>("C_MG_Playground");
+  r.Register<C_PlaygraundItems>("C_PlaygraundItems");
 }
 
 }  // namespace game
