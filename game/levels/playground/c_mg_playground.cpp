@@ -107,7 +107,7 @@ std::optional<S_AutoplayMove> C_MG_Playground::f_AutoplayMove() {
       return S_AutoplayMove::Tap(back);
   }
   // Now and then a tap on a ride: a busy one gives its rider back, an empty one wiggles.
-  if (roll < 4)
+  if (roll < 20)
     return S_AutoplayMove::Tap(C_Autoplay::f_Pick(roll < 10 && !busy.empty() ? busy : rides));
   C_Touch* child = C_Autoplay::f_Pick(children);
   if (roll < 40) {
