@@ -100,14 +100,14 @@ def build(name):
     rides.append(car('CarA', 3, [-1.05, -1.35, 1.5], 'ride_car_0', True))
     # 4: the ball pool; balls fly up while a child plays in it.
     pool = f'{base}/BallPool'
-    rides.append(_ride(base, 'BallPool', 4, [1.62, -0.62, 2.5], ([0, 0.25, 0], [0.9, 0.55, 0.2]), 'ball_pool',
+    rides.append(_ride(base, 'BallPool', 4, [1.52, -0.62, 2.5], ([0, 0.25, 0], [0.9, 0.55, 0.2]), 'ball_pool',
                        [obj('Back', [0, 0, 0.02], [spr(A + 'ball_pool_back', ORDER)]),
                         obj('Seat', [0, 0.02, 0], None, _riders('rider_ball', [0, 0, 0], 0.78)),
                         obj('Front', [0, 0, -0.001], [spr(A + 'ball_pool_front', ORDER)]), _balls(pool)],
                        'Seat', 6.0, {'mg_particle': pool + '/Balls'}))
     rides.append(car('CarB', 5, [0.45, -1.4, 1.5], 'ride_car_2'))
     children = [obj('Ground', [0, -1.5, 10], [spr(A + 'ground', -80)])]
-    children += [obj(f'Slot{k}', [x, -1.12, 0]) for k, x in enumerate([-0.35, 1.2, -1.85])]
+    children += [obj(f'Slot{k}', [x, -1.12, 0]) for k, x in enumerate([-0.35, 1.2, -1.6])]
     children += rides
     level = obj(name, None, [{'type': 'C_MG_Playground', 'c_plygraundItems': [f'{base}/{r["name"]}' for r in rides]}], children)
     record = {'nameLevel': 'playgraund', 'm_animLevel': ['Game/Players/Controllers/Player'] * 6,
