@@ -34,6 +34,8 @@
 #include "game/levels/music_room/c_speaker_work.h"
 #include "game/levels/music_room/c_synthesizer.h"
 #include "game/levels/pending/c_mg_pending.h"
+#include "game/levels/playground/c_mg_playground.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/players/c_player.h"
@@ -75,12 +77,14 @@ void RegisterGameComponents() {
   r.Register<C_FenceGarden>("C_FenceGarden");
   r.Register<C_Butterfly>("C_Butterfly");
   r.Register<C_MG_Pending>("C_MG_Pending");
-  r.Register<C_MG_Music>("C_MG_Music");
-  r.Register<C_MusicInstrument>("C_MusicInstrument");
   r.Register<C_Drum>("C_Drum");
+  r.Register<C_MG_Music>("C_MG_Music");
+  r.Register<C_MG_Playground>("C_MG_Playground");
+  r.Register<C_MusicInstrument>("C_MusicInstrument");
+  r.Register<C_PlaygraundItems>("C_PlaygraundItems");
   r.Register<C_Scene>("C_Scene");
-  r.Register<C_Synthesizer>("C_Synthesizer");
   r.Register<C_SpeakerWork>("C_SpeakerWork");
+  r.Register<C_Synthesizer>("C_Synthesizer");
 }
 
 }  // namespace game

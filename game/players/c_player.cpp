@@ -17,6 +17,7 @@
 #include "game/levels/garden/c_garden_items.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_music_instrument.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
@@ -299,6 +300,26 @@ void C_Player::f_OffMusik() {
   GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
   if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
   if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
+}
+
+void C_Player::f_RayPlaygraund() {
+  if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
+    ride->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    Object().SetActive(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffPlaygraundItems() {
+  Object().SetActive(true);
+  if (const engine::Input* input = engine::Input::CurrentOrNull()) {
+    if (const auto world = C_TouchController::ScreenToWorld(input->PointerPosition())) {
+      GetTransform().SetPosition({world->x, world->y - 0.1f, 0});
+    }
+  }
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
 }
 
 }  // namespace game

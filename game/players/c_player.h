@@ -53,6 +53,13 @@ class C_Player : public C_PlayerAnimation {
   // Back at its place (and size) at once, cheering: the end of a job, a ride or a song.
   void f_ReturnPlaygraund();
 
+  // Playground. On release: a ride under the child takes it (f_UsedItems with the child id) and the
+  // child's shadow and figure are hidden; anywhere else it walks back. A child pulled off a ride
+  // reappears under the finger, 0.1 lower, and the finger drags it on. A ride that is done sends
+  // the child home at once, cheering.
+  void f_RayPlaygraund();
+  void f_OffPlaygraundItems();
+
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there
   // (a job, a ride, an instrument). Anything else answers null, and the level returns the child.

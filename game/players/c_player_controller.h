@@ -42,6 +42,9 @@ class C_PlayerController : public engine::Component {
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
 
+  // Playground: the child in the slot looks sad if its figure is shown; answers whether it was.
+  bool f_GetPlayerPlaygraund(int _id);
+
   void f_WinLevel();
   engine::Routine IEWinLevel();
   engine::Routine IEWaitClik(float _time);
