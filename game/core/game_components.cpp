@@ -24,6 +24,12 @@
 #include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
+#include "game/levels/swimming_pool/c_lifebouys.h"
+#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
+#include "game/levels/swimming_pool/c_player_swim.h"
+#include "game/levels/swimming_pool/c_progress_swim.h"
+#include "game/levels/swimming_pool/c_swim_button.h"
+#include "game/levels/swimming_pool/c_timer_swimming_pool.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
 
@@ -56,6 +62,12 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_SwimmingPool>("C_MG_SwimmingPool");
+  r.Register<C_Lifebouys>("C_Lifebouys");
+  r.Register<C_PlayerSwim>("C_PlayerSwim");
+  r.Register<C_ProgressSwim>("C_ProgressSwim");
+  r.Register<C_SwimButton>("C_SwimButton");
+  r.Register<C_TimerSwimmingPool>("C_TimerSwimmingPool");
 }
 
 }  // namespace game
