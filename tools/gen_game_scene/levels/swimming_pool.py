@@ -80,9 +80,12 @@ def _ring(slot):
 
 
 def _water():
-    kids = [obj(f'Water{k}', [2 * k, 0, 0.05], [spr(S + 'water', -60)]) for k in range(-1, 10)]
+    # Tiles overlap a little, so that no seam of background shows between them.
+    tile = [1.01, 1, 1]
+    kids = [obj(f'Water{k}', [2 * k, 0, 0.05], [spr(S + 'water', -60)], scale=tile) for k in range(-1, 10)]
     for lane, (feet, _, band_z) in enumerate(LANES):
-        kids += [obj(f'Band{lane}_{k}', [2 * k, feet - 0.04, band_z], [spr(S + 'water_front', 0)]) for k in range(-1, 10)]
+        kids += [obj(f'Band{lane}_{k}', [2 * k, feet - 0.04, band_z], [spr(S + 'water_front', 0)], scale=tile)
+                 for k in range(-1, 10)]
     kids.append(obj('Finish', [FINISH_X, 0, -0.05], [spr(S + 'finish', 0)]))
     places = [obj(f'Place{i}', [x, y, -0.02]) for i, (x, y) in enumerate(PLACES)]
     confetti = obj('Confetti', [0, 0.35, -0.2],
