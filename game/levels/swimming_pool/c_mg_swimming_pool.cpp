@@ -111,16 +111,20 @@ void C_MG_SwimmingPool::f_StartGame() {
 }
 
 engine::Routine C_MG_SwimmingPool::IEActiv() {
-  for (int i = 0; i < 3; ++i) {
-    C_Lifebouys* ring = At(c_lifebouys, i);
-    if (i > 0) PlayOther(kRingPop);
-    if (ring != nullptr) {
-      const engine::RoutineHandle pop = ring->StartRoutine(ring->IEActiv(), "IEActiv");
-      if (i == 2) co_await pop;
-    }
-    if (i == 0) PlayOther(kRingPop);
-    if (i < 2) co_await engine::WaitSeconds{0.1f};
-  }
+  // The rings pop up a tenth of a second apart, each with its sound; taps wait for the last one.
+  const auto pop = [this](int _i) {
+    C_Lifebouys* ring = At(c_lifebouys, _i);
+    return ring != nullptr ? ring->StartRoutine(ring->IEActiv(), "IEActiv")
+                           : engine::RoutineHandle{};
+  };
+  pop(0);
+  PlayOther(kRingPop);
+  co_await engine::WaitSeconds{0.1f};
+  PlayOther(kRingPop);
+  pop(1);
+  co_await engine::WaitSeconds{0.1f};
+  PlayOther(kRingPop);
+  co_await pop(2);
   C_UI::mc_this->f_ActivButton(5);
   C_UI::mc_this->m_clik = true;
 }
