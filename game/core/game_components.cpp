@@ -21,6 +21,11 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/music_room/c_drum.h"
+#include "game/levels/music_room/c_mg_music.h"
+#include "game/levels/music_room/c_scene.h"
+#include "game/levels/music_room/c_speaker_work.h"
+#include "game/levels/music_room/c_synthesizer.h"
 #include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
@@ -62,6 +67,12 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Music>("C_MG_Music");
+  r.Register<C_MusicInstrument>("C_MusicInstrument");
+  r.Register<C_Drum>("C_Drum");
+  r.Register<C_Scene>("C_Scene");
+  r.Register<C_Synthesizer>("C_Synthesizer");
+  r.Register<C_SpeakerWork>("C_SpeakerWork");
   r.Register<C_MG_SwimmingPool>("C_MG_SwimmingPool");
   r.Register<C_Lifebouys>("C_Lifebouys");
   r.Register<C_PlayerSwim>("C_PlayerSwim");

@@ -41,6 +41,11 @@ class C_Player : public C_PlayerAnimation {
   void f_WalkBack();
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
+  // Music room: the release over an instrument ("Input") puts the child on it, else it walks
+  // back; f_OffMusik takes it off again under the finger that tapped the instrument.
+  void f_RayMusik();
+  void f_OffMusik();
+  void f_ReturnPlaygraund();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there
