@@ -38,6 +38,12 @@
 #include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
+#include "game/levels/swimming_pool/c_lifebouys.h"
+#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
+#include "game/levels/swimming_pool/c_player_swim.h"
+#include "game/levels/swimming_pool/c_progress_swim.h"
+#include "game/levels/swimming_pool/c_swim_button.h"
+#include "game/levels/swimming_pool/c_timer_swimming_pool.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
 
@@ -84,7 +90,13 @@ void RegisterGameComponents() {
   r.Register<C_PlaygraundItems>("C_PlaygraundItems");
   r.Register<C_Scene>("C_Scene");
   r.Register<C_SpeakerWork>("C_SpeakerWork");
+  r.Register<C_Lifebouys>("C_Lifebouys");
+  r.Register<C_MG_SwimmingPool>("C_MG_SwimmingPool");
+  r.Register<C_PlayerSwim>("C_PlayerSwim");
+  r.Register<C_ProgressSwim>("C_ProgressSwim");
+  r.Register<C_SwimButton>("C_SwimButton");
   r.Register<C_Synthesizer>("C_Synthesizer");
+  r.Register<C_TimerSwimmingPool>("C_TimerSwimmingPool");
 }
 
 }  // namespace game

@@ -9,11 +9,14 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_help.h"
+#include "game/core/c_particle.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
 #include "game/levels/game_room/c_mg_game_room.h"
 #include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/start/c_mg_start.h"
+#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
+#include "game/levels/swimming_pool/c_player_swim.h"
 #include "game/players/c_player.h"
 
 namespace game {
@@ -208,6 +211,46 @@ bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
   if (player == nullptr || !player->IsVisible()) return false;
   player->f_SetAnimation(E_Animation::sad);
   return true;
+}
+
+void C_PlayerController::f_AddLifbouys(int _id) {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return;
+  C_Player* player = c_player[static_cast<std::size_t>(_id)];
+  if (player == nullptr) return;
+  if (C_Particle::mc_this != nullptr)
+    C_Particle::mc_this->f_ActivParticle(player->GetTransform().Position().XY());
+  player->f_SetAnimation(E_Animation::idleSwim);
+  if (_id != m_usedPlayer[0] || C_GameMananger::mc_this == nullptr) return;
+  if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
+    pool->f_StartSwim();
+  }
+}
+
+void C_PlayerController::f_GoToSwimPool(const C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) player->f_Shadow(false);
+}
+
+void C_PlayerController::f_StartSwim() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::swim);
+  }
+}
+
+void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_GameMananger::mc_this != nullptr) {
+    if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
+      pool->f_DoneSwim(_transform, _player);
+    }
+  }
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) {
+    player->f_SetAnimation(E_Animation::idleSwim);
+    player->f_OffOnCollider(true);
+    player->f_Shadow(true);
+  }
+  if (C_Particle::mc_this != nullptr && _transform != nullptr)
+    C_Particle::mc_this->f_ActivParticle(_transform->Position().XY());
 }
 
 void C_PlayerController::f_WinLevel() {

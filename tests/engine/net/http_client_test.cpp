@@ -209,9 +209,9 @@ TEST_F(HttpClientTest, ARequestsOwnTimeOutAndTheStallTimeOut) {
       std::this_thread::sleep_for(std::chrono::milliseconds(900));
       res.set_content("late", "text/plain");
     });
-    routes.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/stall", [&release](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider(
-          "text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+          "text/plain", [&release](std::size_t offset, httplib::DataSink& sink) {
             if (offset == 0) {
               sink.write("x", 1);
             } else {
