@@ -65,8 +65,7 @@ int C_MG_Bedroom::f_Character(int _slot) const {
 }
 
 bool C_MG_Bedroom::IsLightOn() const {
-  return ms_light != nullptr && !ms_lightSprite.empty() &&
-         ms_light->GetSprite() == ms_lightSprite.front();
+  return m_light == 0;
 }
 
 bool C_MG_Bedroom::IsLampActiv() const {
@@ -92,6 +91,7 @@ void C_MG_Bedroom::f_Veil(float _alpha) {
 }
 
 void C_MG_Bedroom::f_Light(int _id) {
+  m_light = _id;
   if (ms_light == nullptr) return;
   if (auto sprite = bedroom::At(ms_lightSprite, _id)) ms_light->SetSprite(std::move(sprite));
 }

@@ -80,6 +80,7 @@ class C_MG_Bedroom : public C_Level {
   std::vector<C_Dreams*> c_dreams;
   engine::SpriteRenderer* ms_spriteSleep = nullptr;
   engine::RoutineHandle m_doneSleep;
+  int m_light = 0;  // the lamp picture shown: 0 on, 1 off
 };
 
 }  // namespace game
