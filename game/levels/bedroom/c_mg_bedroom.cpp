@@ -29,7 +29,7 @@ constexpr int kSaundLightOff = 6;
 constexpr float kSleepVeil = 0.5f;
 // One move in so many is a child's slip: a drop on the wrong place, or now and then `back`.
 constexpr int kSlip = 6;
-constexpr int kBack = 60;
+constexpr int kBack = 40;
 
 engine::Vec2 PlayerAt(int _slot) {
   const C_PlayerController* controller = C_PlayerController::mc_this;
@@ -275,14 +275,20 @@ void C_MG_Bedroom::f_Diactiv() {
 }
 
 std::optional<S_AutoplayMove> C_MG_Bedroom::f_AutoplayMove() {
-  if (engine::Random::Range(0, kBack) == 0 && C_UI::mc_this != nullptr) {
+  std::optional<S_AutoplayMove> move = f_NextMove();
+  // Asked every frame while there is nothing to do: only a real move may turn into `back`.
+  if (move && engine::Random::Range(0, kBack) == 0 && C_UI::mc_this != nullptr) {
     if (C_Button* back = C_UI::mc_this->Button(5); back != nullptr && back->IsShown()) {
       return S_AutoplayMove::Tap(back);
     }
   }
+  return move;
+}
+
+std::optional<S_AutoplayMove> C_MG_Bedroom::f_NextMove() {
   if (IsLampActiv()) return S_AutoplayMove::TapAt(LampPoint());
   // Pajamas on their stands, then blankets at their waiting places: each to its owner, now and
-  // then to the wrong place (another child, or the floor between the beds).
+  // then to another child.
   std::vector<C_Touch*> items;
   for (C_Pajamas* pajamas : c_pajamas) {
     if (pajamas != nullptr && pajamas->Object().IsActiveInHierarchy() && pajamas->IsColliderOn() &&
@@ -304,9 +310,11 @@ std::optional<S_AutoplayMove> C_MG_Bedroom::f_AutoplayMove() {
     const engine::Vec2 at = PlayerAt(slot);
     return S_AutoplayMove::Drag(item, {at.x, at.y + 0.3f, 0});
   }
+  // A dream is tapped once its picture shows, and not every time: the pictures are the show.
   std::vector<C_Touch*> dreams;
   for (C_Dreams* dream : c_dreams) {
-    if (dream != nullptr && dream->Object().IsActiveInHierarchy() && dream->IsColliderOn()) {
+    if (dream != nullptr && dream->IsColliderOn() && dream->ShownPicture() >= 0 &&
+        engine::Random::Range(0, 3) == 0) {
       dreams.push_back(dream);
     }
   }

@@ -60,6 +60,8 @@ class C_MG_Bedroom : public C_Level {
   engine::Routine IEActivBlanket();
   engine::Routine IEActivSleep();
   engine::Routine IEDoneSleep();
+  // What a child would do next here, before any slip to `back`.
+  [[nodiscard]] std::optional<S_AutoplayMove> f_NextMove();
   void f_ScaleTumba(float _t);
   void f_Veil(float _alpha);
   void f_Light(int _id);
