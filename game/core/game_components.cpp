@@ -26,6 +26,11 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/music_room/c_drum.h"
+#include "game/levels/music_room/c_mg_music.h"
+#include "game/levels/music_room/c_scene.h"
+#include "game/levels/music_room/c_speaker_work.h"
+#include "game/levels/music_room/c_synthesizer.h"
 #include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
@@ -66,6 +71,12 @@ void RegisterGameComponents() {
   r.Register<C_Dreams>("C_Dreams");
   r.Register<C_AlarmClock>("C_AlarmClock");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Music>("C_MG_Music");
+  r.Register<C_MusicInstrument>("C_MusicInstrument");
+  r.Register<C_Drum>("C_Drum");
+  r.Register<C_Scene>("C_Scene");
+  r.Register<C_Synthesizer>("C_Synthesizer");
+  r.Register<C_SpeakerWork>("C_SpeakerWork");
 }
 
 }  // namespace game

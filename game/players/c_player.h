@@ -41,6 +41,11 @@ class C_Player : public C_PlayerAnimation {
   void f_WalkBack();
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
+  // Music room: the release over an instrument ("Input") puts the child on it, else it walks
+  // back; f_OffMusik takes it off again under the finger that tapped the instrument.
+  void f_RayMusik();
+  void f_OffMusik();
+  void f_ReturnPlaygraund();
 
   // Bedroom: while its own pajamas are held the child cheers and can be hit by the drop's ray;
   // dressed, it climbs into bed shivering; covered, it cheers under its blanket; woken, it hops

@@ -119,6 +119,10 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
 
 void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
   if (_player == nullptr || !f_CheckClik()) return;
+  if (static_cast<E_Level>(e_enum) == E_Level::musik) {
+    _player->f_RayMusik();
+    return;
+  }
   // The levels that take a dropped child come later; until then a dropped child walks back.
   _player->f_WalkBack();
 }
