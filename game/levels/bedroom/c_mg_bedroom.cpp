@@ -276,8 +276,9 @@ void C_MG_Bedroom::f_Diactiv() {
 
 std::optional<S_AutoplayMove> C_MG_Bedroom::f_AutoplayMove() {
   std::optional<S_AutoplayMove> move = f_NextMove();
-  // Asked every frame while there is nothing to do: only a real move may turn into `back`.
-  if (move && engine::Random::Range(0, kBack) == 0 && C_UI::mc_this != nullptr) {
+  // Asked every frame while there is nothing to do, and the dreams are tapped many times: only a
+  // drag may turn into `back`, so that about one visit in seven is left that way.
+  if (move && move->m_dropAt && engine::Random::Range(0, kBack) == 0 && C_UI::mc_this != nullptr) {
     if (C_Button* back = C_UI::mc_this->Button(5); back != nullptr && back->IsShown()) {
       return S_AutoplayMove::Tap(back);
     }
