@@ -9,13 +9,30 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_help.h"
+#include "game/core/c_particle.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
+#include "game/levels/bedroom/c_mg_bedroom.h"
 #include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/start/c_mg_start.h"
+#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
+#include "game/levels/swimming_pool/c_player_swim.h"
 #include "game/players/c_player.h"
 
 namespace game {
+namespace {
+C_MG_Playground* Playground() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  return manager != nullptr ? dynamic_cast<C_MG_Playground*>(manager->c_usedLevel) : nullptr;
+}
+
+// The running level when it is the bedroom, else null.
+C_MG_Bedroom* Bedroom() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  return manager != nullptr ? dynamic_cast<C_MG_Bedroom*>(manager->c_usedLevel) : nullptr;
+}
+}  // namespace
 
 void C_PlayerController::Load(const engine::FieldReader& fields) {
   fields.Components("c_player", c_player);
@@ -103,6 +120,10 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
     case E_Level::garden:
       _player->f_SetAnimation(E_Animation::idle);
       break;
+    case E_Level::playgraund:
+      if (C_MG_Playground* playground = Playground())
+        playground->f_ActivItems(true, _player->m_idPlayer);
+      break;
     default:
       _player->f_SetDontPlay();
       break;
@@ -111,7 +132,22 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
 
 void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
   if (_player == nullptr || !f_CheckClik()) return;
-  // The levels that take a dropped child come later; until then a dropped child walks back.
+  if (static_cast<E_Level>(e_enum) == E_Level::musik) {
+    _player->f_RayMusik();
+    return;
+  }
+  if (e_enum == static_cast<int>(E_Level::garden)) {
+    _player->f_RayGarden();
+    return;
+  }
+  if (static_cast<E_Level>(e_enum) == E_Level::playgraund) {
+    _player->f_RayPlaygraund();
+    if (C_MG_Playground* playground = Playground()) {
+      playground->f_ActivItems(false, _player->m_idPlayer);
+    }
+    return;
+  }
+  // The other levels that take a dropped child come later; until then a dropped child walks back.
   _player->f_WalkBack();
 }
 
@@ -175,6 +211,102 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
   }
+}
+
+bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr || !player->IsVisible()) return false;
+  player->f_SetAnimation(E_Animation::sad);
+  return true;
+}
+
+void C_PlayerController::f_AddLifbouys(int _id) {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return;
+  C_Player* player = c_player[static_cast<std::size_t>(_id)];
+  if (player == nullptr) return;
+  if (C_Particle::mc_this != nullptr)
+    C_Particle::mc_this->f_ActivParticle(player->GetTransform().Position().XY());
+  player->f_SetAnimation(E_Animation::idleSwim);
+  if (_id != m_usedPlayer[0] || C_GameMananger::mc_this == nullptr) return;
+  if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
+    pool->f_StartSwim();
+  }
+}
+
+void C_PlayerController::f_GoToSwimPool(const C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) player->f_Shadow(false);
+}
+
+void C_PlayerController::f_StartSwim() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::swim);
+  }
+}
+
+void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_GameMananger::mc_this != nullptr) {
+    if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
+      pool->f_DoneSwim(_transform, _player);
+    }
+  }
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) {
+    player->f_SetAnimation(E_Animation::idleSwim);
+    player->f_OffOnCollider(true);
+    player->f_Shadow(true);
+  }
+  if (C_Particle::mc_this != nullptr && _transform != nullptr)
+    C_Particle::mc_this->f_ActivParticle(_transform->Position().XY());
+}
+
+void C_PlayerController::f_PajamasWork(int _id, bool _activ) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_PajamasBedroom(_activ);
+}
+
+void C_PlayerController::f_PajamasUsed(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr) return;
+  player->f_PajamasUsed();
+  --m_count;
+  if (m_count != 0) return;
+  m_count = 3;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivBlanket();
+}
+
+void C_PlayerController::f_BlanketWork(int _id, bool _activ) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_OffOnCollider(_activ);
+}
+
+void C_PlayerController::f_BlanketUsed(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr) return;
+  player->f_BlanketUsed();
+  --m_count;
+  if (m_count != 0) return;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivLight();
+}
+
+void C_PlayerController::f_Sleep() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::sleep);
+  }
+  StopRoutine("IEWaitSleep");
+  StartRoutine(IEWaitSleep(), "IEWaitSleep");
+}
+
+engine::Routine C_PlayerController::IEWaitSleep() {
+  co_await engine::WaitSeconds{16.0f};
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_DoneSleep();
+  co_await engine::WaitSeconds{2.0f};
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_DoneSleep();
+  }
+}
+
+void C_PlayerController::f_Dreams(int _id) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_SetAnimation(E_Animation::joy_sleep);
 }
 
 void C_PlayerController::f_WinLevel() {

@@ -12,9 +12,14 @@
 #include "engine/core/vec.h"
 #include "game/players/s_player_struct.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class C_Player;
+class C_PlayerSwim;
 
 class C_PlayerController : public engine::Component {
  public:
@@ -41,6 +46,25 @@ class C_PlayerController : public engine::Component {
   void f_WorkPlayRoomItems(int _idItems);
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
+
+  // Playground: the child in the slot looks sad if its figure is shown; answers whether it was.
+  bool f_GetPlayerPlaygraund(int _id);
+  // Swimming pool. f_AddLifbouys takes a child id (0..5): particles at the child, pose idleSwim,
+  // and for the slot-0 child the pool's race begins. The others address the swimmer's slot.
+  void f_AddLifbouys(int _id);
+  void f_GoToSwimPool(const C_PlayerSwim* _player);
+  void f_StartSwim();
+  void f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player);
+  // Bedroom, by slot. m_count counts the pajamas, then (set to 3 again) the blankets: the third
+  // pajamas brings the blankets, the third blanket the lamp. f_Sleep starts IEWaitSleep, which
+  // after 16 s closes the click gate and wakes the bedroom, and 2 s later the children.
+  void f_PajamasWork(int _id, bool _activ);
+  void f_PajamasUsed(int _id);
+  void f_BlanketWork(int _id, bool _activ);
+  void f_BlanketUsed(int _id);
+  void f_Sleep();
+  engine::Routine IEWaitSleep();
+  void f_Dreams(int _id);
 
   void f_WinLevel();
   engine::Routine IEWinLevel();
