@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+#include <optional>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -33,6 +37,21 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
     return std::nullopt;
   }
   return doc;
+}
+
+// The one scene read ahead (Prefetch), with the root and path it was read from.
+struct ReadAhead {
+  int index = -1;
+  std::string file;
+  std::future<std::optional<nlohmann::json>> doc;
+};
+// Never destroyed: a read still running at exit must not be waited for by static destruction.
+ReadAhead& Ahead() {
+  static auto* ahead = new ReadAhead();
+  return *ahead;
+}
+std::string AheadKey(const std::string& path) {
+  return Resources::Root().string() + '\0' + path;
 }
 
 class Builder {
@@ -203,7 +222,14 @@ bool SceneLoader::LoadScene(int index) {
     return false;
   }
   const std::string& path = scenes[static_cast<std::size_t>(index)];
-  const auto doc = ReadJson(path);
+  std::optional<nlohmann::json> doc;
+  ReadAhead& ahead = Ahead();
+  if (ahead.index == index && ahead.file == AheadKey(path) && ahead.doc.valid()) {
+    doc = ahead.doc.get();
+    ahead.index = -1;
+  } else {
+    doc = ReadJson(path);
+  }
   if (!doc) return false;
   if (!doc->is_object()) {
     Log::Error("scene", "%s: a scene must be a JSON object", path.c_str());
@@ -212,6 +238,18 @@ bool SceneLoader::LoadScene(int index) {
   World& world = World::Current();
   world.NewScene(FieldReader(*doc, nullptr, path).String("name", path), index);
   return BuildScene(*doc, path);
+}
+
+void SceneLoader::Prefetch(int index) {
+  const std::vector<std::string> scenes = SceneList();
+  if (index < 0 || index >= static_cast<int>(scenes.size())) return;
+  const std::string path = scenes[static_cast<std::size_t>(index)];
+  ReadAhead& ahead = Ahead();
+  if (ahead.index == index && ahead.file == AheadKey(path)) return;
+  ahead.index = index;
+  ahead.file = AheadKey(path);
+  // A read still running for another scene is waited for here, as its future goes.
+  ahead.doc = std::async(std::launch::async, [path] { return ReadJson(path); });
 }
 
 void SceneLoader::RequestLoadScene(int index) {

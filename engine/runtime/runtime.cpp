@@ -187,6 +187,8 @@ bool Runtime::Init(std::string& error) {
     error = "cannot load the first scene from " + Resources::Root().string();
     return false;
   }
+  // The first scene is usually a preloader: the one after it is read while it shows.
+  SceneLoader::Prefetch(1);
   return true;
 }
 

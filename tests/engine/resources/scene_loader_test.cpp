@@ -97,6 +97,25 @@ TEST_F(SceneLoaderTest, LoadingBySceneIndexReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_NE(world.Find("/Only"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, AScenePrefetchedIsBuiltAsIfReadThen) {
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  SceneLoader::Prefetch(1);
+  SceneLoader::Prefetch(1);  // once is enough
+  SceneLoader::Prefetch(7);  // no such scene: nothing
+  ASSERT_TRUE(SceneLoader::LoadScene(1));
+  EXPECT_NE(world.Find("/Only"), nullptr);
+  EXPECT_EQ(world.Find("/Root"), nullptr);
+  // Read ahead for one scene, another loaded: that one is read then; the one ahead still serves.
+  SceneLoader::Prefetch(0);
+  ASSERT_TRUE(SceneLoader::LoadScene(1));
+  EXPECT_NE(world.Find("/Only"), nullptr);
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  EXPECT_NE(world.Find("/Root"), nullptr);
+  // Used once: loading it again reads the file again.
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  EXPECT_NE(world.Find("/Root"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
 
