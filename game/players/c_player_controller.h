@@ -42,10 +42,22 @@ class C_PlayerController : public engine::Component {
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
 
+  // Kitchen and ride home, by child id: the child's f_SetWaitEat.
+  void f_WaitEat(bool _wait, int _idPlayer);
+
+  // Ride home, by child id: the owner of a picked-up backpack cheers.
+  void f_ActivBackpacks(int _id);
+  // The depth for the next child boarding the bus: 0.5 nearer than the previous one.
+  [[nodiscard]] float f_GetZPosFinal();
+  // Starts the depth counter of a level whose children stack one in front of the other.
+  void f_SetZPos(float _zPos) { m_zPos = _zPos; }
+
   void f_WinLevel();
   engine::Routine IEWinLevel();
   engine::Routine IEWaitClik(float _time);
 
+  // The child with a child id (0..5), or null.
+  [[nodiscard]] C_Player* PlayerById(int _id) const;
   // The child in a slot (0..2), or null.
   [[nodiscard]] C_Player* PlayerInSlot(int _slot) const;
   [[nodiscard]] const std::array<int, 3>& UsedPlayers() const { return m_usedPlayer; }
