@@ -21,6 +21,8 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/going_home/c_backpacks.h"
+#include "game/levels/going_home/c_mg_final.h"
 #include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
@@ -55,6 +57,8 @@ void RegisterGameComponents() {
   r.Register<C_BubbleParticle>("C_BubbleParticle");
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
+  r.Register<C_MG_Final>("C_MG_Final");
+  r.Register<C_Backpacks>("C_Backpacks");
   r.Register<C_MG_Pending>("C_MG_Pending");
 }
 
