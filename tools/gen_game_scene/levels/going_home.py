@@ -34,7 +34,8 @@ def _bus(base):
         obj('Root', [-3.2, -1.32, 3], None, [
             obj('Shadow', [0, 0.02, 0.01], [spr(B + 'bus_shadow', -45)]),
             obj('Body', [0, 0, 0], [spr(B + 'bus_body', -44)],
-                [obj('Door', [-0.21, 0.22, -0.001], [spr(B + 'bus_door', -43)])] + seats),
+                [obj('Door', [-0.21, 0.22, -0.001], [spr(B + 'bus_door', -43)]),
+                 obj('Sill', [0.46, 0.595, -0.01], [spr(H + 'bus_sill', 1)])] + seats),
             obj('WheelL', [-0.62, 0.17, -0.002], [spr(B + 'bus_wheel', -42)]),
             obj('WheelR', [0.62, 0.17, -0.002], [spr(B + 'bus_wheel', -42)]),
             obj('Smoke', [1.08, 0.16, 0.005], smoke)], scale=[-1, 1, 1])])
