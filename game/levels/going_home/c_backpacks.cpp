@@ -110,6 +110,8 @@ void C_Backpacks::f_Ray() {
   if (child != nullptr && child->m_usedPlayer == m_id) {
     child->f_UsedBackpacks();
     Bag().SetActive(false);
+    // Pressed while the gate was closed, the backpack kept its shadow; it goes with the backpack.
+    if (mg_shadow != nullptr) mg_shadow->SetActive(false);
     return;
   }
   if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_WaitEat(false, m_id);

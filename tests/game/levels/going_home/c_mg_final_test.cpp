@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "game/core/c_autoplay.h"
 #include "game/core/c_button.h"
+#include "game/core/c_help.h"
 #include "game/levels/going_home/c_backpacks.h"
 #include "game/levels/going_home/c_mg_final.h"
 #include "game/levels/start/c_mg_start.h"
@@ -50,6 +51,13 @@ class GoingHome : public GameFixture {
 
 TEST_F(GoingHome, BackpacksOnTheirOwnersFillTheBusFromTheBackAndTheDayStartsAgain) {
   Open();
+  EXPECT_EQ(Controller().e_enum, C_MG_Final::kIdLevel) << "placed by the ride home's record";
+  ASSERT_TRUE(game::C_Help::mc_this->Work()) << "the dragging hint";
+  bool hintFromABag = false;
+  for (int slot = 0; slot < 3; ++slot) {
+    hintFromABag |= game::C_Help::mc_this->StartPos() == Bag(slot).GetTransform().Position().XY();
+  }
+  EXPECT_TRUE(hintFromABag);
   for (int slot = 0; slot < 3; ++slot) {
     EXPECT_TRUE(Child(slot).IsColliderOn()) << "slot " << slot << ": a drop must find the child";
     EXPECT_EQ(Bag(slot).Id(), Controller().UsedPlayers()[static_cast<std::size_t>(slot)]);
@@ -61,6 +69,7 @@ TEST_F(GoingHome, BackpacksOnTheirOwnersFillTheBusFromTheBackAndTheDayStartsAgai
     const int slot = order[k];
     DropOn(Bag(slot), Child(slot));
     EXPECT_FALSE(Bag(slot).IsShown()) << "the child took its backpack";
+    EXPECT_FALSE(Bag(slot).HasShadow());
     EXPECT_FALSE(Child(slot).IsColliderOn());
     engine::GameObject* seat = Level()->Seat(2 - k);
     ASSERT_TRUE(Until([&] { return SitsOn(Child(slot), seat); }, 4)) << "child of slot " << slot;
@@ -119,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Drops, GoingHomeWrongDrop,
                          ::testing::Values(WrongDrop{"OnAnotherChild", true},
                                            WrongDrop{"OnTheStreet", false}),
                          [](const auto& _info) { return std::string(_info.param.name); });
+
+// A finger that grabs a backpack while it glides back (gate closed) drags it once it has landed;
+// dropped on its owner, the backpack goes with its shadow.
+TEST_F(GoingHome, ABackpackGrabbedWhileGlidingBackStillGoesWithItsShadow) {
+  Open();
+  C_Backpacks& bag = Bag(0);
+  Drag(bag, engine::Vec3{-1.2f, 0.6f, 0});
+  ASSERT_TRUE(bag.IsReturning());
+  Down(ScreenOf(CenterOf(bag)));
+  ASSERT_TRUE(Until([&] { return !bag.IsReturning(); }, 1));
+  EXPECT_TRUE(bag.HasShadow());
+  const engine::Vec2 to = ScreenOf(CenterOf(Child(0)));
+  engine::Input::Current().FeedMove(0, to);
+  Frames(1);
+  Up(to);
+  Frames(1);
+  EXPECT_FALSE(bag.IsShown());
+  EXPECT_FALSE(bag.HasShadow());
+  EXPECT_FALSE(Child(0).IsColliderOn()) << "the owner boards";
+}
 
 // Each seat once: a request after the third answers null, and the bus leaves only once.
 TEST_F(GoingHome, ASeatRequestAfterTheThirdChangesNothing) {
