@@ -4,6 +4,7 @@
 // single change; a late seat request, and a closed gate while the bus leaves, change nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -102,6 +103,9 @@ struct WrongDrop {
   const char* name;
   bool onOtherChild;
 };
+void PrintTo(const WrongDrop& _case, std::ostream* _out) {
+  *_out << _case.name;
+}
 class GoingHomeWrongDrop : public GoingHome, public ::testing::WithParamInterface<WrongDrop> {};
 
 TEST_P(GoingHomeWrongDrop, GlidesBackAndReopensTheGate) {
@@ -188,6 +192,9 @@ struct BackPress {
   int boarded;        // children dropped onto before `back`
   float waitSeconds;  // after the last drop, before the press
 };
+void PrintTo(const BackPress& _case, std::ostream* _out) {
+  *_out << _case.name;
+}
 class GoingHomeBack : public GoingHome, public ::testing::WithParamInterface<BackPress> {};
 
 TEST_P(GoingHomeBack, WhileBoardingMakesOneChange) {
