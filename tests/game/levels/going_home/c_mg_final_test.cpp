@@ -87,6 +87,7 @@ TEST_F(GoingHome, BackpacksOnTheirOwnersFillTheBusFromTheBackAndTheDayStartsAgai
   // 8 -> 0: the start screen again, new children, and a second day through touches.
   ASSERT_TRUE(Until([&] { return Manager().m_idWorkLevel == 0 && !Manager().IsChanging(); }, 5));
   EXPECT_EQ(reclama, 1);
+  EXPECT_EQ(Manager().Days(), 1) << "the bus took the day with it";
   auto* start = dynamic_cast<game::C_MG_Start*>(Manager().c_usedLevel);
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->IsDoorOpen());
