@@ -21,9 +21,23 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/garden/c_berry_bush.h"
+#include "game/levels/garden/c_butterfly.h"
+#include "game/levels/garden/c_fence_garden.h"
+#include "game/levels/garden/c_flowerbed.h"
+#include "game/levels/garden/c_garden.h"
+#include "game/levels/garden/c_mg_garden.h"
+#include "game/levels/garden/c_tree.h"
 #include "game/levels/going_home/c_backpacks.h"
 #include "game/levels/going_home/c_mg_final.h"
+#include "game/levels/music_room/c_drum.h"
+#include "game/levels/music_room/c_mg_music.h"
+#include "game/levels/music_room/c_scene.h"
+#include "game/levels/music_room/c_speaker_work.h"
+#include "game/levels/music_room/c_synthesizer.h"
 #include "game/levels/pending/c_mg_pending.h"
+#include "game/levels/playground/c_mg_playground.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/players/c_player.h"
@@ -59,7 +73,22 @@ void RegisterGameComponents() {
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_MG_Final>("C_MG_Final");
   r.Register<C_Backpacks>("C_Backpacks");
+  r.Register<C_MG_Garden>("C_MG_Garden");
+  r.Register<C_BerryBush>("C_BerryBush");
+  r.Register<C_Tree>("C_Tree");
+  r.Register<C_Flowerbed>("C_Flowerbed");
+  r.Register<C_Garden>("C_Garden");
+  r.Register<C_FenceGarden>("C_FenceGarden");
+  r.Register<C_Butterfly>("C_Butterfly");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_Drum>("C_Drum");
+  r.Register<C_MG_Music>("C_MG_Music");
+  r.Register<C_MG_Playground>("C_MG_Playground");
+  r.Register<C_MusicInstrument>("C_MusicInstrument");
+  r.Register<C_PlaygraundItems>("C_PlaygraundItems");
+  r.Register<C_Scene>("C_Scene");
+  r.Register<C_SpeakerWork>("C_SpeakerWork");
+  r.Register<C_Synthesizer>("C_Synthesizer");
 }
 
 }  // namespace game

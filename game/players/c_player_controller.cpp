@@ -12,10 +12,17 @@
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
 #include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/players/c_player.h"
 
 namespace game {
+namespace {
+C_MG_Playground* Playground() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  return manager != nullptr ? dynamic_cast<C_MG_Playground*>(manager->c_usedLevel) : nullptr;
+}
+}  // namespace
 
 void C_PlayerController::Load(const engine::FieldReader& fields) {
   fields.Components("c_player", c_player);
@@ -108,6 +115,10 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
     case E_Level::garden:
       _player->f_SetAnimation(E_Animation::idle);
       break;
+    case E_Level::playgraund:
+      if (C_MG_Playground* playground = Playground())
+        playground->f_ActivItems(true, _player->m_idPlayer);
+      break;
     default:
       _player->f_SetDontPlay();
       break;
@@ -116,7 +127,22 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
 
 void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
   if (_player == nullptr || !f_CheckClik()) return;
-  // The levels that take a dropped child come later; until then a dropped child walks back.
+  if (static_cast<E_Level>(e_enum) == E_Level::musik) {
+    _player->f_RayMusik();
+    return;
+  }
+  if (e_enum == static_cast<int>(E_Level::garden)) {
+    _player->f_RayGarden();
+    return;
+  }
+  if (static_cast<E_Level>(e_enum) == E_Level::playgraund) {
+    _player->f_RayPlaygraund();
+    if (C_MG_Playground* playground = Playground()) {
+      playground->f_ActivItems(false, _player->m_idPlayer);
+    }
+    return;
+  }
+  // The other levels that take a dropped child come later; until then a dropped child walks back.
   _player->f_WalkBack();
 }
 
@@ -193,6 +219,13 @@ void C_PlayerController::f_ActivBackpacks(int _id) {
 float C_PlayerController::f_GetZPosFinal() {
   m_zPos -= 0.5f;
   return m_zPos;
+}
+
+bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr || !player->IsVisible()) return false;
+  player->f_SetAnimation(E_Animation::sad);
+  return true;
 }
 
 void C_PlayerController::f_WinLevel() {

@@ -51,6 +51,8 @@ class C_PlayerController : public engine::Component {
   [[nodiscard]] float f_GetZPosFinal();
   // Starts the depth counter of a level whose children stack one in front of the other.
   void f_SetZPos(float _zPos) { m_zPos = _zPos; }
+  // Playground: the child in the slot looks sad if its figure is shown; answers whether it was.
+  bool f_GetPlayerPlaygraund(int _id);
 
   void f_WinLevel();
   engine::Routine IEWinLevel();
