@@ -61,6 +61,11 @@ C_Player* C_PlayerController::PlayerInSlot(int _slot) const {
   return c_player[static_cast<std::size_t>(id)];
 }
 
+C_Player* C_PlayerController::PlayerById(int _id) const {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return nullptr;
+  return c_player[static_cast<std::size_t>(_id)];
+}
+
 void C_PlayerController::f_Init() {
   if (mc_this == nullptr) mc_this = this;
   f_ChoisePlayers();
@@ -211,6 +216,19 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
   }
+}
+
+void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
+  if (C_Player* player = PlayerById(_idPlayer)) player->f_SetWaitEat(_wait);
+}
+
+void C_PlayerController::f_ActivBackpacks(int _id) {
+  if (C_Player* player = PlayerById(_id)) player->f_SetAnimation(E_Animation::joy);
+}
+
+float C_PlayerController::f_GetZPosFinal() {
+  m_zPos -= 0.5f;
+  return m_zPos;
 }
 
 bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
