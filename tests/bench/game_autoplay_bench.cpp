@@ -1,8 +1,9 @@
-// Frame cost of the game while it plays itself (autoplay from the start screen through the bus
-// ride, the game room and on), beside the engine's demo scene: the world's update plus the render
-// system's pass into a device that discards the triangles. Each run steps 3000 frames of 20 ms
-// and reports the frame's time at the median, the 99th percentile and the worst frame (after the
-// first ten); a level's first frame rasterizes its pictures and is the worst.
+// Frame cost of the game while it plays itself a full day (autoplay from the start screen through
+// the nine levels and the ride home, with the `back` presses and wrong drops a child makes),
+// beside 3000 frames of the engine's demo scene: the world's update plus the render system's pass
+// into a device that discards the triangles, in frames of 20 ms. It reports the frame's time at
+// the median, the 99th percentile and the worst frame (after the first ten), and for the game the
+// frames and levels the day took; a level's first frame rasterizes its pictures and is the worst.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
@@ -32,6 +34,7 @@
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_components.h"
 #include "game/core/c_autoplay.h"
+#include "game/core/c_game_mananger.h"
 #include "game/core/game_components.h"
 #include "tests/examples/demo/demo_components.h"
 #include "tests/game/seam_double.h"
@@ -76,8 +79,8 @@ void Register() {
   (void)once;
 }
 
-template <class Build>
-void RunScene(benchmark::State& state, Build build) {
+template <class Build, class Done>
+void RunScene(benchmark::State& state, Build build, Done done) {
   Register();
   ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   Resources::SetRoot(KG_RESOURCE_DIR);
@@ -92,10 +95,17 @@ void RunScene(benchmark::State& state, Build build) {
     Input input;
     input.SetScreenSize(1280, 720);
     World world;
+    // As in the program, a press also reaches the object under it (the bedroom's lamp).
+    PointerPressSystem presses(input);
+    presses.SetScreenToWorld([](Vec2 _screen) {
+      const Camera* camera = Camera::Main();
+      return camera != nullptr ? camera->ScreenToWorld(Vec3(_screen)) : Vec3(_screen);
+    });
+    presses.Install(world);
     RenderSystem render(Device());
     build();
     ms.clear();
-    for (int frame = 0; frame < 3000; ++frame) {
+    for (int frame = 0; !done(frame); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       input.BeginFrame();
       world.Step(0.02f);
@@ -116,16 +126,33 @@ void RunScene(benchmark::State& state, Build build) {
 }
 
 void BM_GameAutoplay(benchmark::State& state) {
-  RunScene(state, [] { (void)SceneLoader::LoadScene(1); });
+  // A day ends when the game comes back to the start screen from the ride home; a day that does
+  // not end within two hours of game time is a dead end, and the run stops there.
+  constexpr int kMaxFrames = 360000;
+  int frames = 0;
+  bool over = false;
+  RunScene(
+      state, [] { (void)SceneLoader::LoadScene(1); },
+      [&frames, &over](int _frame) {
+        frames = _frame;
+        const game::C_GameMananger* manager = game::C_GameMananger::mc_this;
+        over = manager != nullptr && manager->Days() >= 1;
+        return over || _frame >= kMaxFrames;
+      });
+  state.counters["day_frames"] = frames;
+  state.counters["day_over"] = over ? 1 : 0;
 }
 
 void BM_DemoScene(benchmark::State& state) {
-  RunScene(state, [] {
-    std::ifstream file(KG_DEMO_SCENE);
-    std::stringstream text;
-    text << file.rdbuf();
-    (void)SceneLoader::BuildScene(nlohmann::json::parse(text.str()), "demo");
-  });
+  RunScene(
+      state,
+      [] {
+        std::ifstream file(KG_DEMO_SCENE);
+        std::stringstream text;
+        text << file.rdbuf();
+        (void)SceneLoader::BuildScene(nlohmann::json::parse(text.str()), "demo");
+      },
+      [](int _frame) { return _frame >= 3000; });
 }
 
 BENCHMARK(BM_GameAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
