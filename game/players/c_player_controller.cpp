@@ -9,9 +9,11 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_help.h"
+#include "game/core/c_particle.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
 #include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/players/c_player.h"
 
@@ -42,6 +44,11 @@ C_Player* C_PlayerController::PlayerInSlot(int _slot) const {
   const int id = m_usedPlayer[static_cast<std::size_t>(_slot)];
   if (id < 0 || id >= static_cast<int>(c_player.size())) return nullptr;
   return c_player[static_cast<std::size_t>(id)];
+}
+
+C_Player* C_PlayerController::PlayerById(int _id) const {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return nullptr;
+  return c_player[static_cast<std::size_t>(_id)];
 }
 
 void C_PlayerController::f_Init() {
@@ -175,6 +182,30 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
   }
+}
+
+namespace {
+C_MG_Kitchen* RunningKitchen() {
+  if (C_GameMananger::mc_this == nullptr) return nullptr;
+  return dynamic_cast<C_MG_Kitchen*>(C_GameMananger::mc_this->c_usedLevel);
+}
+}  // namespace
+
+void C_PlayerController::f_AddApron(int _id) {
+  C_Player* player = PlayerById(_id);
+  if (player == nullptr) return;
+  player->f_SetAnimation(E_Animation::joyEat);
+  const engine::Vec2 p = player->GetTransform().Position().XY();
+  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.1f});
+  if (C_MG_Kitchen* kitchen = RunningKitchen()) kitchen->f_ChangeCountApron();
+}
+
+void C_PlayerController::f_AddEat(int _id, bool _milk) {
+  if (C_Player* player = PlayerById(_id)) player->f_Eat(_milk, RunningKitchen());
+}
+
+void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
+  if (C_Player* player = PlayerById(_idPlayer)) player->f_SetWaitEat(_wait);
 }
 
 void C_PlayerController::f_WinLevel() {

@@ -42,12 +42,21 @@ class C_PlayerController : public engine::Component {
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
 
+  // Kitchen, by child id (0..5): an apron put on (cheer, burst, the kitchen counts it), a dish or
+  // the milk given (the child eats or drinks), a dish held over the table or put back (the child
+  // opens its mouth or stops waiting).
+  void f_AddApron(int _id);
+  void f_AddEat(int _id, bool _milk);
+  void f_WaitEat(bool _wait, int _idPlayer);
+
   void f_WinLevel();
   engine::Routine IEWinLevel();
   engine::Routine IEWaitClik(float _time);
 
   // The child in a slot (0..2), or null.
   [[nodiscard]] C_Player* PlayerInSlot(int _slot) const;
+  // The child with a character index (0..5), or null.
+  [[nodiscard]] C_Player* PlayerById(int _id) const;
   [[nodiscard]] const std::array<int, 3>& UsedPlayers() const { return m_usedPlayer; }
   [[nodiscard]] int Count() const { return m_count; }
   [[nodiscard]] const std::vector<C_Player*>& Players() const { return c_player; }
