@@ -21,6 +21,10 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/kitchen/c_apron.h"
+#include "game/levels/kitchen/c_eat.h"
+#include "game/levels/kitchen/c_eat_activ.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
@@ -56,6 +60,10 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Kitchen>("C_MG_Kitchen");
+  r.Register<C_Apron>("C_Apron");
+  r.Register<C_EatActiv>("C_EatActiv");
+  r.Register<C_Eat>("C_Eat");
 }
 
 }  // namespace game
