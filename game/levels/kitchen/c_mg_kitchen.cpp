@@ -151,10 +151,6 @@ std::optional<S_AutoplayMove> C_MG_Kitchen::f_AutoplayDrop(C_Touch* _item, int _
 std::optional<S_AutoplayMove> C_MG_Kitchen::f_AutoplayMove() {
   const C_PlayerController* controller = C_PlayerController::mc_this;
   if (controller == nullptr) return std::nullopt;
-  if (engine::Random::Range(0, 150) == 0) {
-    if (C_Button* back = C_UI::mc_this->Button(5); back != nullptr && back->IsShown())
-      return S_AutoplayMove::Tap(back);
-  }
   std::vector<C_Touch*> ready;
   for (C_Apron* apron : c_apron) {
     if (apron != nullptr && apron->IsShown() && apron->IsColliderOn() && !apron->IsReturning())
@@ -180,6 +176,11 @@ std::optional<S_AutoplayMove> C_MG_Kitchen::f_AutoplayMove() {
   }
   C_Touch* item = C_Autoplay::f_Pick(ready);
   if (item == nullptr) return std::nullopt;
+  // Asked every frame while the children eat: the die is cast only when a move is due.
+  if (engine::Random::Range(0, 100) == 0) {
+    if (C_Button* back = C_UI::mc_this->Button(5); back != nullptr && back->IsShown())
+      return S_AutoplayMove::Tap(back);
+  }
   if (auto* apron = dynamic_cast<C_Apron*>(item)) return f_AutoplayDrop(apron, apron->Id());
   return f_AutoplayDrop(item, static_cast<C_Eat*>(item)->IdPlayer());
 }

@@ -22,7 +22,8 @@ def _dish(base, name, x, sprite, spoon, milk=False):
            'ms_spriteRender': path, 'ms_sprite': [sprite, spoon], 'm_startPos': [x, 0, -0.1],
            'ac_muveX': 'easeInOut', 'ac_muveY': 'easeInOut', 'm_milk': milk}
     return obj(name, [x, 0, -0.1], [eat, spr(sprite, 13), box],
-               [obj('Shadow', [0, -0.06, 0.05], [spr(K + 'dish_shadow', 12)])], tag='Items', scale=[0, 0, 1])
+               [obj('Shadow', [0, -0.06, 0.05], [spr(K + 'dish_shadow', 12)], scale=[0.55 if milk else 1, 1, 1])],
+               tag='Items', scale=[0, 0, 1])
 
 
 def _tray(root, i):
