@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-comfortaa
   xvfb xauth
-  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file python3 imagemagick
 )
 sound_tools=(espeak-ng sox libsox-fmt-base)
 if [ "${1:-}" = "--sound-tools" ]; then packages+=("${sound_tools[@]}"); fi

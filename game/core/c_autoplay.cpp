@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/input/input_capture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/resources/field_reader.h"
@@ -22,6 +23,7 @@ void C_Autoplay::Load(const engine::FieldReader& fields) {
   m_interval = std::max(2, fields.Int("interval", m_interval));
   m_hold = std::max(1, fields.Int("hold", m_hold));
   m_dragFrames = std::max(2, fields.Int("dragFrames", m_dragFrames));
+  m_sdkEvery = std::max(0, fields.Int("sdkEvery", m_sdkEvery));
 }
 
 void C_Autoplay::Awake() {
@@ -64,9 +66,18 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   const C_GameMananger* manager = C_GameMananger::mc_this;
   const C_UI* ui = C_UI::mc_this;
   if (manager == nullptr || ui == nullptr || !ui->m_clik || manager->IsChanging()) return false;
+  // An SDK screen is up: its taps are the SDK autoplay's.
+  if (engine::InputCapture::IsCaptured()) return false;
   std::optional<S_AutoplayMove> move;
+  // Now and then a visit to the settings, through the parental gate: due every so many moves
+  // (the first one too), made when the settings button next shows.
+  if (m_sdkEvery > 0 && m_moves++ % m_sdkEvery == 0) m_settingsDue = true;
+  C_Button* settings = ui->Button(2);
   if (C_Button* next = ui->Button(6); next != nullptr && next->IsShown()) {
     move = S_AutoplayMove::Tap(next);
+  } else if (m_settingsDue && settings != nullptr && settings->IsShown()) {
+    m_settingsDue = false;
+    move = S_AutoplayMove::Tap(settings);
   } else if (manager->c_usedLevel != nullptr) {
     move = manager->c_usedLevel->f_AutoplayMove();
   }

@@ -1,10 +1,11 @@
 #pragma once
 // The game playing itself as a child would, through the touches a finger makes: it presses play,
-// taps or drags what the running level offers (C_Level::f_AutoplayMove), and presses `next` when
-// it appears, level after level, for as long as the program runs. It reads the scene only to know
-// where things are, and feeds the engine's input as scripted touches: a press, a drag in small
-// steps when the move has a drop point, then the release. It runs when the program was started
-// with --autoplay, or when a test switches it on.
+// taps or drags what the running level offers (C_Level::f_AutoplayMove), presses `next` when it
+// appears, level after level, for as long as the program runs, and now and then opens the
+// settings (the SDK's own autoplay answers the SDK's screens; this one waits while they are up). It
+// reads the scene only to know where things are, and feeds the engine's input as scripted touches:
+// a press, a drag in small steps when the move has a drop point, then the release. It runs when the
+// program was started with --autoplay, or when a test switches it on.
 
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ class C_Autoplay : public engine::Component, public engine::InputSource {
   int m_interval = 24;    // frames between moves
   int m_hold = 3;         // frames a finger stays down on a tap
   int m_dragFrames = 20;  // frames a drag takes from press to drop
+  int m_sdkEvery = 0;     // every so many moves, the settings button when it shows; 0: never
+  int m_moves = 0;
+  bool m_settingsDue = false;
   engine::Input* m_input = nullptr;
   std::uint64_t m_nextFrame = 0;
   std::uint64_t m_upFrame = 0;

@@ -1,6 +1,7 @@
 #include "game/core/c_game_mananger.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/resources/field_reader.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/c_fader.h"
@@ -120,9 +121,15 @@ engine::Routine C_GameMananger::IEChangeLevel(bool _return) {
   const engine::RoutineHandle closing =
       c_usedLevel->StartRoutine(c_usedLevel->IEDiactiv(), "IEDiactiv");
   if (!_return) co_await closing;
+  // `next` on the ride home ends the day; the next one begins at the start screen.
+  const bool dayOver = !_return && m_idWorkLevel == LevelCount() - 1;
   ++m_idWorkLevel;
   // After the ride home the chain starts again; nothing may index past the levels.
   if (m_idWorkLevel < 0 || m_idWorkLevel >= LevelCount()) m_idWorkLevel = 0;
+  if (dayOver) {
+    ++m_days;
+    engine::Log::Info("game", "day %d is over", m_days);
+  }
   c_fader->f_Show([this] { f_FaderActiv(); }, [this] { f_FaderDone(); });
 }
 
@@ -140,6 +147,7 @@ void C_GameMananger::f_FaderActiv() {
 
 void C_GameMananger::f_FaderDone() {
   c_usedLevel->StartRoutine(c_usedLevel->IEActiv(), "IEActiv");
+  engine::Log::Info("game", "level %d at %.1f s", m_idWorkLevel, engine::Time::Elapsed());
   m_game = true;
   m_isChanging = false;
 }

@@ -38,6 +38,8 @@ class C_GameMananger : public engine::Component {
   [[nodiscard]] bool IsChanging() const { return m_isChanging; }
   [[nodiscard]] bool IsStarted() const { return c_usedLevel != nullptr; }
   [[nodiscard]] int LevelCount() const { return static_cast<int>(c_levels.size()); }
+  // Days played to their end (`next` on the last level) since the scene loaded.
+  [[nodiscard]] int Days() const { return m_days; }
 
   std::vector<C_Level*> c_levels;
   C_UI* c_ui = nullptr;
@@ -60,6 +62,8 @@ class C_GameMananger : public engine::Component {
   engine::Routine IEChangeLevel(bool _return);
   [[nodiscard]] bool f_CanChange() const;
   [[nodiscard]] int f_FirstLevel() const;
+
+  int m_days = 0;
 
   bool m_isChanging = false;
   bool m_vemuCreated = false;

@@ -61,7 +61,13 @@ void VSDK::GetClientID() {
 }
 
 engine::Routine VSDK::IEClientIdTimeout(float _seconds) {
-  co_await engine::WaitSeconds{_seconds};
+  // Wall-clock seconds: the plug-in answers from its own thread in real time, and frames of a
+  // fixed length (--dt) may run much faster than that.
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<float>(_seconds));
+  co_await engine::WaitUntil{
+      [this, deadline] { return m_isStarted || std::chrono::steady_clock::now() >= deadline; }};
   if (m_isStarted) co_return;
   engine::Log::Warning("vemu",
                        "VSDK: no client identity from the plug-in after %.1f s; going on "

@@ -129,6 +129,18 @@ engine::Routine NetBase::IESendGet(std::shared_ptr<NetInfo> _netInfo) {
 engine::Routine NetBase::SendAndFinish(std::shared_ptr<NetInfo> _netInfo,
                                        engine::HttpRequest _request, bool _isGzip, bool _isDelay) {
   if (_isDelay) co_await engine::WaitSeconds{kRetryDelaySeconds};
+  if (NetUrls::Host(_netInfo->_urlRequest()).empty()) {
+    // No server address is set: the SDK runs offline on what it has stored. Nothing is looked up
+    // or sent, and the log says so once rather than at every report.
+    co_await engine::NextFrame{};
+    if (!m_isOfflineNoted) {
+      m_isOfflineNoted = true;
+      engine::Log::Info("sdk", "offline: no server address is set, nothing is sent");
+    }
+    LogOutcome(*_netInfo, "offline", true);
+    SendFinish(_netInfo, false, "");
+    co_return;
+  }
   _request.maxBodyBytes = m_settings.m_maxAnswerBytes;
   const std::shared_ptr<engine::HttpTransfer> transfer = m_client.Send(std::move(_request));
   co_await transfer->WaitDone();

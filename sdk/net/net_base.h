@@ -109,6 +109,7 @@ class NetBase {
   std::vector<engine::RoutineHandle> m_routines;  // every routine started, for the destructor
 
   engine::RoutineHandle m_routineSessions;
+  bool m_isOfflineNoted = false;
   std::deque<std::shared_ptr<NetInfo>> ml_netOthers;
   engine::RoutineHandle m_routineOthers;
   std::string m_uID = "0";

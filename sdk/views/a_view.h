@@ -21,6 +21,8 @@ class BoxCollider2D;
 
 namespace Vemu {
 
+class AButton;
+
 class AView : public engine::Component, public IAView {
  public:
   static constexpr int kLayer = 5;
@@ -40,6 +42,9 @@ class AView : public engine::Component, public IAView {
   void Show();
   virtual void Hide();
   [[nodiscard]] bool isShown() const;
+  // The button the autoplay's finger presses next on this screen: one that leads back to the
+  // game (never out of the program, never out to a page); null while nothing should be pressed.
+  [[nodiscard]] virtual AButton* autoplayButton() const { return nullptr; }
 
   // The shown screen that takes taps; null when none is shown.
   [[nodiscard]] static AView* topmost();

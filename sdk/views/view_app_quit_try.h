@@ -30,6 +30,7 @@ class ViewAppQuitTry final : public AView, public IViewAppQuitTry {
   void SetLanguage() override;
   void SetPortrait() override;
   void SetLandscape() override;
+  [[nodiscard]] AButton* autoplayButton() const override { return mh_butLaiter; }
 
   // The second title's font size for a starting size: shrunk so that the line fits the panel.
   [[nodiscard]] int FitTitle2(int _fontSize);

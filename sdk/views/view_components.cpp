@@ -18,6 +18,7 @@
 #include "sdk/views/view_parent_control.h"
 #include "sdk/views/view_rate_app.h"
 #include "sdk/views/view_settings.h"
+#include "sdk/views/views_autoplay.h"
 #include "sdk/views/views_full_screens.h"
 
 namespace Vemu {
@@ -42,6 +43,7 @@ void RegisterViewComponents() {
   registry.Register<ViewLanguages>("ViewLanguages");
   registry.Register<ViewLegal>("ViewLegal");
   registry.Register<ViewSettings>("ViewSettings");
+  registry.Register<ViewsAutoplay>("ViewsAutoplay");
 }
 
 }  // namespace Vemu

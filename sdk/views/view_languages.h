@@ -34,6 +34,7 @@ class ViewLanguages final : public AView, public IViewLanguages {
   void SetLanguage() override {}
   void SetPortrait() override;
   void SetLandscape() override;
+  [[nodiscard]] AButton* autoplayButton() const override { return mc_butQuit; }
 
   [[nodiscard]] const std::vector<LanguagesButton*>& buttons() const {
     return ml_buttonLanguageItems;

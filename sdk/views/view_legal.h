@@ -36,6 +36,7 @@ class ViewLegal final : public AView, public IViewLegal {
   void SetLanguage() override {}
   void SetPortrait() override;
   void SetLandscape() override;
+  [[nodiscard]] AButton* autoplayButton() const override { return mc_butQuit; }
 
   [[nodiscard]] EButton::E buttonType() const { return me_buttonType; }
   [[nodiscard]] Scroll* scroll() const { return mc_scroll; }

@@ -67,6 +67,14 @@ bool ViewParentControl::isAnimating() const {
   return IsRoutineRunning(m_animation);
 }
 
+AButton* ViewParentControl::autoplayButton() const {
+  if (isAnimating()) return nullptr;
+  for (ParentControlButton* button : ml_butParentControl) {
+    if (button != nullptr && button->number() == m_rndAnswer) return button;
+  }
+  return nullptr;
+}
+
 void ViewParentControl::OnUpdate() {
   // No button reacts at all while the gate moves; the answer handler checks again, for presses
   // that began just before.

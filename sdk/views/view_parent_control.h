@@ -44,6 +44,8 @@ class ViewParentControl final : public AView, public IViewParentControl {
   // Handles an answer (kClose for the close button); ignored while the gate animates.
   void OnAnswer(int _number);
   [[nodiscard]] bool isAnimating() const;
+  // The button of the right answer, once the gate rests.
+  [[nodiscard]] AButton* autoplayButton() const override;
   [[nodiscard]] int rndAnswer() const { return m_rndAnswer; }
   [[nodiscard]] const std::vector<ParentControlButton*>& buttons() const {
     return ml_butParentControl;

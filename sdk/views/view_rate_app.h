@@ -43,6 +43,7 @@ class ViewRateApp final : public AView, public IViewRateApp {
   void SetLanguage() override {}
   void SetPortrait() override;
   void SetLandscape() override;
+  [[nodiscard]] AButton* autoplayButton() const override { return mc_butCancel; }
 
   [[nodiscard]] int starsChosen() const { return m_starsChosen; }
   [[nodiscard]] engine::TextMesh* textTitle() const { return mh_textTitle; }

@@ -35,6 +35,7 @@ class ViewSettings final : public AView, public IViewSettings {
   void SetLanguage() override;
   void SetPortrait() override;
   void SetLandscape() override;
+  [[nodiscard]] AButton* autoplayButton() const override { return mc_butPlay; }
 
   [[nodiscard]] ASubViewSetting* activePage() const { return mi_subViewSettingActive; }
 

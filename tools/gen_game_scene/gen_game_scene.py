@@ -147,7 +147,7 @@ objs.append(obj('Saund',None,[{'type':'C_SaundController','ma_bg':'/Saund/BG','m
    'ma_players':['/Saund/P0','/Saund/P1','/Saund/P2'],'ma_musicRoom':['/Saund/M0','/Saund/M1','/Saund/M2'],'ms_buttonSaund':'/UI/Right/Saund','ms_spriteOn':U+'button_sound_on','ms_spriteOff':U+'button_sound_off'}],
    [src('BG',True,0.55),src('UI'),src('OtherLoop',True),src('Other'),src('P0'),src('P1'),src('P2'),src('M0',True),src('M1',True),src('M2',True)]))
 objs.append(obj('Touch',None,[{'type':'C_TouchController'}]))
-objs.append(obj('Autoplay',None,[{'type':'C_Autoplay','interval':24,'hold':3}]))
+objs.append(obj('Autoplay',None,[{'type':'C_Autoplay','interval':24,'hold':3,'sdkEvery':60}]))
 objs.append(obj('GameMananger',None,[{'type':'C_GameMananger','c_levels':['/Levels/Start','/Levels/GameRoom']+[f'/Levels/{name}' for _,name,_ in LATER],
    'c_ui':'/UI','c_fader':'/Fader','c_playerController':'/PlayerController','c_progressbar':'/Progressbar','c_particle':'/Particles','c_help':'/Help','c_touchController':'/Touch','c_saundController':'/Saund'}]))
 json.dump({'name':'game','objects':objs},open(os.path.join(ROOT,'resources/Scenes/game.json'),'w'),indent=1)
