@@ -9,17 +9,10 @@
 #include "engine/render/sprites.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
-#include "game/core/c_ui.h"
 #include "game/levels/kitchen/kitchen_moves.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
-namespace {
-bool GateOpen() {
-  return C_UI::mc_this != nullptr && C_UI::mc_this->m_clik;
-}
-}  // namespace
-
 void C_Apron::Load(const engine::FieldReader& fields) {
   fields.Component("ms_spriteRender", ms_spriteRender);
   for (const std::string& path : fields.Strings("ms_sprite"))
@@ -75,18 +68,18 @@ engine::Routine C_Apron::IEActiv() {
 
 void C_Apron::f_Down(engine::Vec2 _pos) {
   (void)_pos;
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaund(11);
 }
 
 void C_Apron::f_Drag(engine::Vec2 _pos) {
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   f_Trans().SetPosition({_pos.x, _pos.y, -2});
 }
 
 void C_Apron::f_Up(engine::Vec2 _pos) {
   (void)_pos;
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   if (f_Ray() != nullptr) {
     // Hidden first: the count it adds may end the dressing.
     Object().SetActive(false);

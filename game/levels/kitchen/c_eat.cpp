@@ -10,7 +10,6 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_saund_controller.h"
-#include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/levels/kitchen/c_eat_activ.h"
 #include "game/levels/kitchen/c_mg_kitchen.h"
@@ -19,12 +18,6 @@
 #include "game/players/c_player_controller.h"
 
 namespace game {
-namespace {
-bool GateOpen() {
-  return C_UI::mc_this != nullptr && C_UI::mc_this->m_clik;
-}
-}  // namespace
-
 void C_Eat::Load(const engine::FieldReader& fields) {
   fields.Component("c_eatActiv", c_eatActiv);
   fields.Object("mt_trans", mt_trans);
@@ -87,7 +80,7 @@ void C_Eat::f_OnOffSpoon(bool _activ) {
 
 void C_Eat::f_Down(engine::Vec2 _pos) {
   (void)_pos;
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaund(11);
   f_Shadow(false);
   if (C_PlayerController::mc_this != nullptr)
@@ -96,13 +89,13 @@ void C_Eat::f_Down(engine::Vec2 _pos) {
 }
 
 void C_Eat::f_Drag(engine::Vec2 _pos) {
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   f_Trans().SetPosition({_pos.x, _pos.y, -2});
 }
 
 void C_Eat::f_Up(engine::Vec2 _pos) {
   (void)_pos;
-  if (!GateOpen()) return;
+  if (!f_GateOpen()) return;
   C_PlayerController* controller = C_PlayerController::mc_this;
   if (C_Player* owner = f_Ray()) {
     if (m_milk) {

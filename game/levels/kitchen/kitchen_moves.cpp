@@ -14,6 +14,10 @@
 
 namespace game {
 
+bool f_GateOpen() {
+  return C_UI::mc_this != nullptr && C_UI::mc_this->m_clik;
+}
+
 C_Player* f_RayOwner(engine::Vec3 _from, int _owner) {
   const auto hit = engine::Physics::Raycast(_from, {0, 0, 1}, 40.0f);
   if (!hit || hit->object == nullptr || !hit->object->CompareTag("Player")) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// What the kitchen's draggable items share: the drop test (a ray from the item into the scene,
-// delivered only on the child that owns it), the flight home after a miss, and reading a 3D point
-// from the scene.
+// What the kitchen's draggable items share: the click gate, the drop test (a ray from the item
+// into the scene, delivered only on the child that owns it), the flight home after a miss, and
+// reading a 3D point from the scene.
 
 #include <string_view>
 
@@ -17,6 +17,9 @@ class Transform;
 namespace game {
 
 class C_Player;
+
+// Whether the click gate lets items react now.
+[[nodiscard]] bool f_GateOpen();
 
 // The child hit first by a ray from _from along +z (at most 40 units), when that collider is
 // tagged "Player" and the child's character index is _owner; null for anything else.
