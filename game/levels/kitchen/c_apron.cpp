@@ -8,7 +8,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/resources/field_reader.h"
+#include "game/core/c_game_mananger.h"
 #include "game/core/c_saund_controller.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/kitchen/kitchen_moves.h"
 #include "game/players/c_player_controller.h"
 
@@ -84,6 +86,12 @@ void C_Apron::f_Up(engine::Vec2 _pos) {
     // Hidden first: the count it adds may end the dressing.
     Object().SetActive(false);
     if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_AddApron(m_id);
+    if (C_GameMananger::mc_this != nullptr) {
+      if (auto* kitchen = dynamic_cast<C_MG_Kitchen*>(C_GameMananger::mc_this->c_usedLevel);
+          kitchen != nullptr && m_id >= 0 && m_id < static_cast<int>(ms_sprite.size())) {
+        kitchen->f_WearApron(m_id, ms_sprite[static_cast<std::size_t>(m_id)]);
+      }
+    }
     return;
   }
   m_return = StartRoutine(IEReturn(), "IEReturn");

@@ -1,8 +1,8 @@
 #pragma once
 // One apron of the kitchen, in the colour of the child that owns it. It pops up above the table
 // (collider on only once it has grown in), follows the finger in front of the table, and when let
-// go over its owner it is put on (the player controller's f_AddApron); anywhere else it flies
-// home in a third of a second with the click gate closed.
+// go over its owner it is put on (the player controller's f_AddApron, and the kitchen dresses the
+// child in its picture); anywhere else it flies home in a third of a second with the gate closed.
 
 #include <memory>
 #include <vector>

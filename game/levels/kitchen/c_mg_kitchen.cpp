@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_autoplay.h"
 #include "game/core/c_button.h"
@@ -15,6 +16,7 @@
 #include "game/levels/kitchen/c_apron.h"
 #include "game/levels/kitchen/c_eat.h"
 #include "game/levels/kitchen/c_eat_activ.h"
+#include "game/levels/kitchen/kitchen_moves.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
 
@@ -26,6 +28,9 @@ void C_MG_Kitchen::Load(const engine::FieldReader& fields) {
   fields.Objects("mt_milk", mt_milk);
   const std::vector<float> offset = fields.Floats("m_feedOffset");
   if (offset.size() == 2) m_feedOffset = {offset[0], offset[1]};
+  fields.Objects("mg_worn", mg_worn);
+  m_wornPos = f_ReadPoint(fields, "m_wornPos", m_wornPos);
+  m_wornScale = fields.Float("m_wornScale", m_wornScale);
   if (c_apron.size() != 3 || c_eatActiv.size() != 3 || mt_milk.size() != 3) {
     engine::Log::Error("game", "%s: %zu aprons, %zu trays, %zu milk targets; 3 of each wanted",
                        fields.Context().c_str(), c_apron.size(), c_eatActiv.size(), mt_milk.size());
@@ -42,6 +47,7 @@ bool C_MG_Kitchen::f_Leaving() const {
 }
 
 void C_MG_Kitchen::f_StartGame() {
+  f_TakeOffAprons();
   m_count = 3;
   m_leaving = false;
   m_wait = {};
@@ -90,6 +96,41 @@ engine::Vec3 C_MG_Kitchen::f_MilkPoint(int _slot, engine::Vec3 _fallback) const 
   return mt_milk[static_cast<std::size_t>(_slot)]->GetTransform().Position();
 }
 
+void C_MG_Kitchen::f_WearApron(int _id, const std::shared_ptr<const engine::Sprite>& _sprite) {
+  const C_PlayerController* controller = C_PlayerController::mc_this;
+  if (controller == nullptr) return;
+  for (int slot = 0; slot < 3 && slot < static_cast<int>(mg_worn.size()); ++slot) {
+    engine::GameObject* worn = mg_worn[static_cast<std::size_t>(slot)];
+    const C_Player* player = controller->PlayerInSlot(slot);
+    if (worn == nullptr || player == nullptr || player->m_usedPlayer != _id) continue;
+    engine::Transform* torso = player->GetTransform().Find("Body/Torso");
+    if (torso == nullptr) return;
+    if (auto* picture = worn->GetComponent<engine::SpriteRenderer>(); picture != nullptr && _sprite)
+      picture->SetSprite(_sprite);
+    worn->GetTransform().SetParent(torso, false);
+    worn->GetTransform().SetLocalPosition(m_wornPos);
+    worn->GetTransform().SetLocalScale({m_wornScale, m_wornScale, 1});
+    worn->SetActive(true);
+    return;
+  }
+}
+
+bool C_MG_Kitchen::IsWorn(int _slot) const {
+  if (_slot < 0 || _slot >= static_cast<int>(mg_worn.size())) return false;
+  const engine::GameObject* worn = mg_worn[static_cast<std::size_t>(_slot)];
+  return worn != nullptr && worn->IsActiveSelf() &&
+         worn->GetTransform().Parent() != &GetTransform();
+}
+
+void C_MG_Kitchen::f_TakeOffAprons() {
+  // A worn apron is part of a child until taken back: no child leaves the kitchen wearing one.
+  for (engine::GameObject* worn : mg_worn) {
+    if (worn == nullptr) continue;
+    worn->SetActive(false);
+    worn->GetTransform().SetParent(&GetTransform(), false);
+  }
+}
+
 void C_MG_Kitchen::f_ChangeCountApron() {
   const int before = m_count--;
   if (before != 1) return;
@@ -128,6 +169,7 @@ engine::Routine C_MG_Kitchen::IEDiactiv() {
 }
 
 void C_MG_Kitchen::f_Diactiv() {
+  f_TakeOffAprons();
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_StopPlayers();
   C_Level::f_Diactiv();
 }

@@ -8,6 +8,7 @@
 //
 // m_count: aprons still missing (3 down to 0), then meals eaten (0 up to 9).
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/vec.h"
@@ -15,7 +16,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -36,6 +38,10 @@ class C_MG_Kitchen : public C_Level {
   void f_ChangeCountApron();
   // A meal is over; the ninth starts the wait that ends the level.
   void f_ChangeCountEat();
+  // The apron a child wears from now on in this visit: the worn picture for its slot goes onto
+  // its torso; the level takes the pictures back when it starts and when it is left.
+  void f_WearApron(int _id, const std::shared_ptr<const engine::Sprite>& _sprite);
+  [[nodiscard]] bool IsWorn(int _slot) const;
   // Where a glass given to the child in _slot flies to (world); _fallback without a target.
   [[nodiscard]] engine::Vec3 f_MilkPoint(int _slot, engine::Vec3 _fallback) const;
 
@@ -52,12 +58,17 @@ class C_MG_Kitchen : public C_Level {
   engine::Routine IEWait();
   [[nodiscard]] bool f_Leaving() const;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayDrop(C_Touch* _item, int _owner) const;
+  void f_TakeOffAprons();
 
   std::vector<C_Apron*> c_apron;
   std::vector<C_EatActiv*> c_eatActiv;
   std::vector<engine::GameObject*> mt_milk;
   // Added to a child's position (its feet) where the apron hint ends and a child is fed.
   engine::Vec2 m_feedOffset{0, 0};
+  // The worn aprons by slot (may be absent), where they sit on a torso and their size there.
+  std::vector<engine::GameObject*> mg_worn;
+  engine::Vec3 m_wornPos{0, 0.1f, -0.0005f};
+  float m_wornScale = 0.5f;
   int m_count = 3;
   bool m_leaving = false;
   engine::RoutineHandle m_wait;

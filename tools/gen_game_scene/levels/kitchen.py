@@ -57,7 +57,11 @@ def build(name):
     children += [obj('Aprons', [0, 0, -1.5], None, [_apron(root, i) for i in range(3)])]
     # The glass ends at the child's mouth, a little to the side of its face.
     children += [obj(f'Milk{k}', [x + 0.08, FEET_Y + 0.42, -2]) for k, x in enumerate(KIDS_X)]
-    level = obj(name, None, [{'type': 'C_MG_Kitchen', 'c_apron': [f'{root}/Aprons/Apron{i}' for i in range(3)],
+    # The aprons the children wear once dressed: put onto a child's torso, between its body and its
+    # arms (the torso's own depth offsets), and taken back when the level starts or is left.
+    children += [obj(f'Worn{k}', [0, 0, 0], [spr(K + 'apron_0')], active=False) for k in range(3)]
+    level = obj(name, None, [{'type': 'C_MG_Kitchen', 'mg_worn': [f'{root}/Worn{k}' for k in range(3)],
+                              'm_wornPos': [0, 0.17, -0.0005], 'm_wornScale': 0.5, 'c_apron': [f'{root}/Aprons/Apron{i}' for i in range(3)],
                               'c_eatActiv': [f'{root}/Tray{i}' for i in range(3)],
                               'mt_milk': [f'{root}/Milk{k}' for k in range(3)], 'm_feedOffset': FEED}], children)
     record = {'nameLevel': 'kithen', 'm_animLevel': ['Game/Players/Controllers/Player_Kithen'] * 6,

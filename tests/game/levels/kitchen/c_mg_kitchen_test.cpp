@@ -18,6 +18,7 @@ TEST_F(KitchenTest, PlayedToTheEndItChangesOnceToTheBedroom) {
   EXPECT_EQ(kitchen->Count(), 3);
   DressAll();
   EXPECT_EQ(kitchen->Count(), 0);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(kitchen->IsWorn(slot));
   Feed(9);
   ASSERT_TRUE(Until([&] { return kitchen->Count() == 9; }, 5));
   EXPECT_TRUE(kitchen->IsWaiting());
@@ -27,6 +28,7 @@ TEST_F(KitchenTest, PlayedToTheEndItChangesOnceToTheBedroom) {
   EXPECT_FALSE(Ui().m_clik);
   ASSERT_TRUE(Until([&] { return Manager().c_usedLevel != kitchen; }, 15));
   EXPECT_EQ(Manager().m_idWorkLevel, static_cast<int>(game::E_Level::bedroom));
+  for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(kitchen->IsWorn(slot));  // taken back
   Frames(400);
   EXPECT_EQ(Manager().m_idWorkLevel, static_cast<int>(game::E_Level::bedroom));
   EXPECT_EQ(reclama, 1);
@@ -37,7 +39,9 @@ TEST_F(KitchenTest, TheThirdApronSendsAStarFromTheMiddleAndBringsTheTrays) {
     ASSERT_TRUE(Until([&] { return Apron(slot).IsColliderOn(); }, 3));
     Drag(Apron(slot), On(slot));
     EXPECT_FALSE(Apron(slot).IsShown());
+    EXPECT_TRUE(kitchen->IsWorn(slot));
   }
+  EXPECT_FALSE(kitchen->IsWorn(2));
   EXPECT_EQ(Tray(0).TrayScale(), 0.0f);
   Drag(Apron(2), On(2));
   bool fromMiddle = false;
