@@ -21,13 +21,33 @@
 #include "game/levels/game_room/c_paper_draw.h"
 #include "game/levels/game_room/c_paper_player.h"
 #include "game/levels/game_room/c_robot.h"
+#include "game/levels/garden/c_berry_bush.h"
+#include "game/levels/garden/c_butterfly.h"
+#include "game/levels/garden/c_fence_garden.h"
+#include "game/levels/garden/c_flowerbed.h"
+#include "game/levels/garden/c_garden.h"
+#include "game/levels/garden/c_mg_garden.h"
+#include "game/levels/garden/c_tree.h"
 #include "game/levels/kitchen/c_apron.h"
 #include "game/levels/kitchen/c_eat.h"
 #include "game/levels/kitchen/c_eat_activ.h"
 #include "game/levels/kitchen/c_mg_kitchen.h"
+#include "game/levels/music_room/c_drum.h"
+#include "game/levels/music_room/c_mg_music.h"
+#include "game/levels/music_room/c_scene.h"
+#include "game/levels/music_room/c_speaker_work.h"
+#include "game/levels/music_room/c_synthesizer.h"
 #include "game/levels/pending/c_mg_pending.h"
+#include "game/levels/playground/c_mg_playground.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
 #include "game/levels/start/c_mg_start.h"
+#include "game/levels/swimming_pool/c_lifebouys.h"
+#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
+#include "game/levels/swimming_pool/c_player_swim.h"
+#include "game/levels/swimming_pool/c_progress_swim.h"
+#include "game/levels/swimming_pool/c_swim_button.h"
+#include "game/levels/swimming_pool/c_timer_swimming_pool.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
 
@@ -59,11 +79,32 @@ void RegisterGameComponents() {
   r.Register<C_BubbleParticle>("C_BubbleParticle");
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
+  r.Register<C_MG_Garden>("C_MG_Garden");
+  r.Register<C_BerryBush>("C_BerryBush");
+  r.Register<C_Tree>("C_Tree");
+  r.Register<C_Flowerbed>("C_Flowerbed");
+  r.Register<C_Garden>("C_Garden");
+  r.Register<C_FenceGarden>("C_FenceGarden");
+  r.Register<C_Butterfly>("C_Butterfly");
   r.Register<C_MG_Pending>("C_MG_Pending");
   r.Register<C_MG_Kitchen>("C_MG_Kitchen");
   r.Register<C_Apron>("C_Apron");
   r.Register<C_EatActiv>("C_EatActiv");
   r.Register<C_Eat>("C_Eat");
+  r.Register<C_Drum>("C_Drum");
+  r.Register<C_MG_Music>("C_MG_Music");
+  r.Register<C_MG_Playground>("C_MG_Playground");
+  r.Register<C_MusicInstrument>("C_MusicInstrument");
+  r.Register<C_PlaygraundItems>("C_PlaygraundItems");
+  r.Register<C_Scene>("C_Scene");
+  r.Register<C_SpeakerWork>("C_SpeakerWork");
+  r.Register<C_Lifebouys>("C_Lifebouys");
+  r.Register<C_MG_SwimmingPool>("C_MG_SwimmingPool");
+  r.Register<C_PlayerSwim>("C_PlayerSwim");
+  r.Register<C_ProgressSwim>("C_ProgressSwim");
+  r.Register<C_SwimButton>("C_SwimButton");
+  r.Register<C_Synthesizer>("C_Synthesizer");
+  r.Register<C_TimerSwimmingPool>("C_TimerSwimmingPool");
 }
 
 }  // namespace game

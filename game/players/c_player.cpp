@@ -5,16 +5,22 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
 #include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
+#include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
+#include "game/levels/garden/c_garden_items.h"
 #include "game/levels/kitchen/c_mg_kitchen.h"
+#include "game/levels/music_room/c_mg_music.h"
+#include "game/levels/music_room/c_music_instrument.h"
+#include "game/levels/playground/c_playgraund_items.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
@@ -213,6 +219,32 @@ engine::Routine C_Player::IEMuvePlaygraund() {
   }
 }
 
+void C_Player::f_RayGarden() {
+  // Only a job takes a child: another item tagged "Items" (a butterfly) is no place to work.
+  if (C_GardenItems* job = f_RayFind<C_GardenItems>("Items")) {
+    job->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffGarden() {
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::idle);
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+}
+
+void C_Player::f_ReturnPlaygraund() {
+  StopRoutine("IEMuvePlaygraund");
+  StopRoutine("IEMuve");
+  m_walking = false;
+  f_SetPosition(s_usedStruct.StartPos(m_idPlayer), s_usedStruct.m_startScale);
+  f_Shadow(true);
+  Object().SetActive(true);
+  f_SetAnimation(E_Animation::joy);
+}
+
 void C_Player::f_SetGameRoomWork(int _idItems) {
   f_Shadow(true);
   switch (_idItems) {
@@ -271,6 +303,59 @@ engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
   if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.3f});
   f_OffOnCollider(true);
   if (_kitchen != nullptr) _kitchen->f_ChangeCountEat();
-}
+  void C_Player::f_RayMusik() {
+    if (C_MusicInstrument* instrument = f_RayFind<C_MusicInstrument>("Input")) {
+      instrument->f_Used(this);
+      if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(1);
+      f_OffOnCollider(false);
+      return;
+    }
+    f_WalkBack();
+  }
+
+  void C_Player::f_OffMusik() {
+    f_OffOnCollider(true);
+    f_SetAnimation(E_Animation::idle);
+    // The child hangs from the finger that tapped the instrument, as while it is dragged, at the
+    // size it has in the room.
+    engine::Vec3 at = GetTransform().Position();
+    const C_TouchController* touch = C_TouchController::mc_this;
+    if (const engine::Input* input = engine::Input::CurrentOrNull(); input != nullptr) {
+      for (const engine::Touch& finger : input->Touches()) {
+        if (touch != nullptr && finger.fingerId != touch->FingerId() && touch->FingerId() >= 0) {
+          continue;
+        }
+        if (const auto world = C_TouchController::ScreenToWorld(finger.position)) {
+          at = {world->x, world->y - 0.1f, 0};
+        }
+        break;
+      }
+    }
+    f_SetParent();
+    GetTransform().SetPosition({at.x, at.y, 0});
+    GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
+    if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+    if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
+  }
+
+  void C_Player::f_RayPlaygraund() {
+    if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
+      ride->f_UsedItems(this, m_usedPlayer);
+      f_Shadow(false);
+      Object().SetActive(false);
+      return;
+    }
+    f_WalkBack();
+  }
+
+  void C_Player::f_OffPlaygraundItems() {
+    Object().SetActive(true);
+    if (const engine::Input* input = engine::Input::CurrentOrNull()) {
+      if (const auto world = C_TouchController::ScreenToWorld(input->PointerPosition())) {
+        GetTransform().SetPosition({world->x, world->y - 0.1f, 0});
+      }
+    }
+    if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+  }
 
 }  // namespace game

@@ -49,6 +49,24 @@ class C_Player : public C_PlayerAnimation {
   void f_Eat(bool _milk, C_MG_Kitchen* _kitchen);
   engine::Routine IEWaitEat(C_MG_Kitchen* _kitchen);
   engine::Routine IEWaitDrink(C_MG_Kitchen* _kitchen);
+  // Music room: the release over an instrument ("Input") puts the child on it, else it walks
+  // back; f_OffMusik takes it off again under the finger that tapped the instrument.
+  void f_RayMusik();
+  void f_OffMusik();
+
+  // Garden. f_RayGarden on release: a job under the child takes it (and the shadow goes), anything
+  // else sends it walking back. f_OffGarden: out of a job into the finger that touched the job.
+  void f_RayGarden();
+  void f_OffGarden();
+  // Back at its place (and size) at once, cheering: the end of a job, a ride or a song.
+  void f_ReturnPlaygraund();
+
+  // Playground. On release: a ride under the child takes it (f_UsedItems with the child id) and the
+  // child's shadow and figure are hidden; anywhere else it walks back. A child pulled off a ride
+  // reappears under the finger, 0.1 lower, and the finger drags it on. A ride that is done sends
+  // the child home at once, cheering.
+  void f_RayPlaygraund();
+  void f_OffPlaygraundItems();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there

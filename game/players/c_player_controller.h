@@ -12,9 +12,14 @@
 #include "engine/core/vec.h"
 #include "game/players/s_player_struct.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class C_Player;
+class C_PlayerSwim;
 
 class C_PlayerController : public engine::Component {
  public:
@@ -48,6 +53,14 @@ class C_PlayerController : public engine::Component {
   void f_AddApron(int _id);
   void f_AddEat(int _id, bool _milk);
   void f_WaitEat(bool _wait, int _idPlayer);
+  // Playground: the child in the slot looks sad if its figure is shown; answers whether it was.
+  bool f_GetPlayerPlaygraund(int _id);
+  // Swimming pool. f_AddLifbouys takes a child id (0..5): particles at the child, pose idleSwim,
+  // and for the slot-0 child the pool's race begins. The others address the swimmer's slot.
+  void f_AddLifbouys(int _id);
+  void f_GoToSwimPool(const C_PlayerSwim* _player);
+  void f_StartSwim();
+  void f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player);
 
   void f_WinLevel();
   engine::Routine IEWinLevel();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -198,20 +199,25 @@ TEST_F(HttpClientTest, WholeRequestTimeOutEndsASlowAnswer) {
 TEST_F(HttpClientTest, ARequestsOwnTimeOutAndTheStallTimeOut) {
   HttpSettings s = QuickSettings();
   s.totalTimeoutSeconds = 0.3;
-  s.stallTimeoutSeconds = 1.0;
+  s.stallTimeoutSeconds = 2.0;
   HttpClient quick(s);
-  const nettest::LocalServer files([](httplib::Server& routes) {
+  // The stalled answer stays quiet until the test has its result (at most 20 s), so that however
+  // loaded the machine, the stall time-out is what ends the transfer, and the server stops at once.
+  std::atomic<bool> release{false};
+  const nettest::LocalServer files([&release](httplib::Server& routes) {
     routes.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      std::this_thread::sleep_for(std::chrono::milliseconds(900));
       res.set_content("late", "text/plain");
     });
-    routes.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/stall", [&release](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider(
-          "text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+          "text/plain", [&release](std::size_t offset, httplib::DataSink& sink) {
             if (offset == 0) {
               sink.write("x", 1);
             } else {
-              std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+              for (int i = 0; i < 400 && !release.load(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
               sink.done();
             }
             return true;
@@ -230,7 +236,8 @@ TEST_F(HttpClientTest, ARequestsOwnTimeOutAndTheStallTimeOut) {
   stalled.totalTimeoutSeconds = 30.0;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Run(stalled, &quick)->Result(), HttpResult::TimedOut);
-  EXPECT_LT(SecondsSince(start), 2.9);
+  EXPECT_LT(SecondsSince(start), 15.0) << "ended by the stall time-out, not by the answer";
+  release = true;
 }
 
 TEST_F(HttpClientTest, MalformedAnswersAreNetworkErrors) {

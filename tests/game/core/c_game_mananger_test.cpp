@@ -83,7 +83,9 @@ TEST_F(GameFlow, StartLevelAndGameRoomPlayToTheGardenThroughTouches) {
   ASSERT_TRUE(Until([&] { return Running(2); }, 12));
   EXPECT_EQ(seam.interstitials, 2);
   EXPECT_EQ(reclama, 2);
-  EXPECT_FALSE(game::C_Progressbar::mc_this->IsUp());
+  // The garden has a bar of its own: it starts empty, without the game room's `next`.
+  EXPECT_EQ(game::C_Progressbar::mc_this->Fill(), 0);
+  EXPECT_FALSE(ButtonAt(6).IsShown());
 }
 
 TEST_F(GameFlow, OpensAtTheLevelAskedForAndPlaysOnFromThere) {

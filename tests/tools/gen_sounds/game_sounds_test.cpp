@@ -218,4 +218,34 @@ TEST(GameSoundsTest, MusicRoomLayersOfOneVariantShareRateAndLength) {
   }
 }
 
+// The three children playing at once hear the three layers at full volume, summed by the mixer:
+// the band must not clip and must sound about as loud as a level's background music.
+TEST(GameSoundsTest, MusicRoomLayersOfOneVariantSumToABackgroundLevelMixWithoutClipping) {
+  const auto rms = [](const std::vector<float>& _samples) {
+    double energy = 0;
+    for (const float s : _samples) energy += static_cast<double>(s) * s;
+    return std::sqrt(energy / static_cast<double>(_samples.size()));
+  };
+  const Decoded background = Decode(FileOf("Saund/BG/7_Music"));
+  ASSERT_TRUE(background.ok);
+  for (const char* k : {"0", "1", "2"}) {
+    SCOPED_TRACE(k);
+    const Decoded drum = Decode(FileOf((std::string("Saund/Music/Drum_") + k).c_str()));
+    const Decoded guitar = Decode(FileOf((std::string("Saund/Music/Guitar_") + k).c_str()));
+    const Decoded synth = Decode(FileOf((std::string("Saund/Music/Synthesizer_") + k).c_str()));
+    ASSERT_TRUE(drum.ok && guitar.ok && synth.ok);
+    ASSERT_EQ(drum.samples.size(), guitar.samples.size());
+    ASSERT_EQ(drum.samples.size(), synth.samples.size());
+    std::vector<float> band(drum.samples.size());
+    double peak = 0;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+      band[i] = drum.samples[i] + guitar.samples[i] + synth.samples[i];
+      peak = std::max(peak, static_cast<double>(std::fabs(band[i])));
+    }
+    EXPECT_LT(peak, std::pow(10.0, -1.0 / 20.0)) << "the band's peak must stay under -1 dBFS";
+    const double db = 20.0 * std::log10(rms(band) / rms(background.samples));
+    EXPECT_LT(std::fabs(db), 3.0) << "the band is " << db << " dB from the background music";
+  }
+}
+
 }  // namespace
