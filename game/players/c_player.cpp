@@ -303,59 +303,61 @@ engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
   if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.3f});
   f_OffOnCollider(true);
   if (_kitchen != nullptr) _kitchen->f_ChangeCountEat();
-  void C_Player::f_RayMusik() {
-    if (C_MusicInstrument* instrument = f_RayFind<C_MusicInstrument>("Input")) {
-      instrument->f_Used(this);
-      if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(1);
-      f_OffOnCollider(false);
-      return;
-    }
-    f_WalkBack();
-  }
+}
 
-  void C_Player::f_OffMusik() {
-    f_OffOnCollider(true);
-    f_SetAnimation(E_Animation::idle);
-    // The child hangs from the finger that tapped the instrument, as while it is dragged, at the
-    // size it has in the room.
-    engine::Vec3 at = GetTransform().Position();
-    const C_TouchController* touch = C_TouchController::mc_this;
-    if (const engine::Input* input = engine::Input::CurrentOrNull(); input != nullptr) {
-      for (const engine::Touch& finger : input->Touches()) {
-        if (touch != nullptr && finger.fingerId != touch->FingerId() && touch->FingerId() >= 0) {
-          continue;
-        }
-        if (const auto world = C_TouchController::ScreenToWorld(finger.position)) {
-          at = {world->x, world->y - 0.1f, 0};
-        }
-        break;
+void C_Player::f_RayMusik() {
+  if (C_MusicInstrument* instrument = f_RayFind<C_MusicInstrument>("Input")) {
+    instrument->f_Used(this);
+    if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(1);
+    f_OffOnCollider(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffMusik() {
+  f_OffOnCollider(true);
+  f_SetAnimation(E_Animation::idle);
+  // The child hangs from the finger that tapped the instrument, as while it is dragged, at the
+  // size it has in the room.
+  engine::Vec3 at = GetTransform().Position();
+  const C_TouchController* touch = C_TouchController::mc_this;
+  if (const engine::Input* input = engine::Input::CurrentOrNull(); input != nullptr) {
+    for (const engine::Touch& finger : input->Touches()) {
+      if (touch != nullptr && finger.fingerId != touch->FingerId() && touch->FingerId() >= 0) {
+        continue;
       }
-    }
-    f_SetParent();
-    GetTransform().SetPosition({at.x, at.y, 0});
-    GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
-    if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
-    if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
-  }
-
-  void C_Player::f_RayPlaygraund() {
-    if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
-      ride->f_UsedItems(this, m_usedPlayer);
-      f_Shadow(false);
-      Object().SetActive(false);
-      return;
-    }
-    f_WalkBack();
-  }
-
-  void C_Player::f_OffPlaygraundItems() {
-    Object().SetActive(true);
-    if (const engine::Input* input = engine::Input::CurrentOrNull()) {
-      if (const auto world = C_TouchController::ScreenToWorld(input->PointerPosition())) {
-        GetTransform().SetPosition({world->x, world->y - 0.1f, 0});
+      if (const auto world = C_TouchController::ScreenToWorld(finger.position)) {
+        at = {world->x, world->y - 0.1f, 0};
       }
+      break;
     }
-    if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
   }
+  f_SetParent();
+  GetTransform().SetPosition({at.x, at.y, 0});
+  GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+  if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
+}
+
+void C_Player::f_RayPlaygraund() {
+  if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
+    ride->f_UsedItems(this, m_usedPlayer);
+    f_Shadow(false);
+    Object().SetActive(false);
+    return;
+  }
+  f_WalkBack();
+}
+
+void C_Player::f_OffPlaygraundItems() {
+  Object().SetActive(true);
+  if (const engine::Input* input = engine::Input::CurrentOrNull()) {
+    if (const auto world = C_TouchController::ScreenToWorld(input->PointerPosition())) {
+      GetTransform().SetPosition({world->x, world->y - 0.1f, 0});
+    }
+  }
+  if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
+}
 
 }  // namespace game

@@ -234,90 +234,92 @@ void C_PlayerController::f_AddEat(int _id, bool _milk) {
 
 void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
   if (C_Player* player = PlayerById(_idPlayer)) player->f_SetWaitEat(_wait);
-  bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
-    C_Player* player = PlayerInSlot(_id);
-    if (player == nullptr || !player->IsVisible()) return false;
-    player->f_SetAnimation(E_Animation::sad);
-    return true;
-  }
+}
 
-  void C_PlayerController::f_AddLifbouys(int _id) {
-    if (_id < 0 || _id >= static_cast<int>(c_player.size())) return;
-    C_Player* player = c_player[static_cast<std::size_t>(_id)];
-    if (player == nullptr) return;
-    if (C_Particle::mc_this != nullptr)
-      C_Particle::mc_this->f_ActivParticle(player->GetTransform().Position().XY());
-    player->f_SetAnimation(E_Animation::idleSwim);
-    if (_id != m_usedPlayer[0] || C_GameMananger::mc_this == nullptr) return;
+bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr || !player->IsVisible()) return false;
+  player->f_SetAnimation(E_Animation::sad);
+  return true;
+}
+
+void C_PlayerController::f_AddLifbouys(int _id) {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return;
+  C_Player* player = c_player[static_cast<std::size_t>(_id)];
+  if (player == nullptr) return;
+  if (C_Particle::mc_this != nullptr)
+    C_Particle::mc_this->f_ActivParticle(player->GetTransform().Position().XY());
+  player->f_SetAnimation(E_Animation::idleSwim);
+  if (_id != m_usedPlayer[0] || C_GameMananger::mc_this == nullptr) return;
+  if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
+    pool->f_StartSwim();
+  }
+}
+
+void C_PlayerController::f_GoToSwimPool(const C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) player->f_Shadow(false);
+}
+
+void C_PlayerController::f_StartSwim() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::swim);
+  }
+}
+
+void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player) {
+  if (_player == nullptr) return;
+  if (C_GameMananger::mc_this != nullptr) {
     if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
-      pool->f_StartSwim();
+      pool->f_DoneSwim(_transform, _player);
     }
   }
+  if (C_Player* player = PlayerInSlot(_player->m_playerId)) {
+    player->f_SetAnimation(E_Animation::idleSwim);
+    player->f_OffOnCollider(true);
+    player->f_Shadow(true);
+  }
+  if (C_Particle::mc_this != nullptr && _transform != nullptr)
+    C_Particle::mc_this->f_ActivParticle(_transform->Position().XY());
+}
 
-  void C_PlayerController::f_GoToSwimPool(const C_PlayerSwim* _player) {
-    if (_player == nullptr) return;
-    if (C_Player* player = PlayerInSlot(_player->m_playerId)) player->f_Shadow(false);
+void C_PlayerController::f_WinLevel() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetWin();
   }
+}
 
-  void C_PlayerController::f_StartSwim() {
-    for (int slot = 0; slot < 3; ++slot) {
-      if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::swim);
-    }
+engine::Routine C_PlayerController::IEWinLevel() {
+  const float duration = engine::Random::Range(2.0f, 5.0f);
+  float time = 0;
+  while (time < duration) {
+    f_WinLevel();
+    co_await engine::NextFrame{};
+    time += engine::Time::DeltaTime();
   }
+}
 
-  void C_PlayerController::f_DoneSwim(engine::Transform * _transform, C_PlayerSwim * _player) {
-    if (_player == nullptr) return;
-    if (C_GameMananger::mc_this != nullptr) {
-      if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
-        pool->f_DoneSwim(_transform, _player);
-      }
-    }
-    if (C_Player* player = PlayerInSlot(_player->m_playerId)) {
-      player->f_SetAnimation(E_Animation::idleSwim);
-      player->f_OffOnCollider(true);
-      player->f_Shadow(true);
-    }
-    if (C_Particle::mc_this != nullptr && _transform != nullptr)
-      C_Particle::mc_this->f_ActivParticle(_transform->Position().XY());
-  }
+engine::Routine C_PlayerController::IEWaitClik(float _time) {
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
+  co_await engine::WaitSeconds{_time};
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+}
 
-  void C_PlayerController::f_WinLevel() {
-    for (int slot = 0; slot < 3; ++slot) {
-      if (C_Player* player = PlayerInSlot(slot)) player->f_SetWin();
-    }
+void C_PlayerController::Update() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  if (manager == nullptr || !manager->m_game) {
+    m_timeIdle = 0;
+    return;
   }
-
-  engine::Routine C_PlayerController::IEWinLevel() {
-    const float duration = engine::Random::Range(2.0f, 5.0f);
-    float time = 0;
-    while (time < duration) {
-      f_WinLevel();
-      co_await engine::NextFrame{};
-      time += engine::Time::DeltaTime();
+  m_timeIdle += engine::Time::DeltaTime();
+  if (m_timeIdle > 5.0f) {
+    for (C_Player* player : c_player) {
+      if (player != nullptr) player->f_SetDontPlay();
     }
+    m_timeIdle = 0;
   }
-
-  engine::Routine C_PlayerController::IEWaitClik(float _time) {
-    if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
-    co_await engine::WaitSeconds{_time};
-    if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
-  }
-
-  void C_PlayerController::Update() {
-    const C_GameMananger* manager = C_GameMananger::mc_this;
-    if (manager == nullptr || !manager->m_game) {
-      m_timeIdle = 0;
-      return;
-    }
-    m_timeIdle += engine::Time::DeltaTime();
-    if (m_timeIdle > 5.0f) {
-      for (C_Player* player : c_player) {
-        if (player != nullptr) player->f_SetDontPlay();
-      }
-      m_timeIdle = 0;
-    }
-    const engine::Input* input = engine::Input::CurrentOrNull();
-    if (input != nullptr && input->PointerDown()) m_timeIdle = 0;
-  }
+  const engine::Input* input = engine::Input::CurrentOrNull();
+  if (input != nullptr && input->PointerDown()) m_timeIdle = 0;
+}
 
 }  // namespace game
