@@ -81,8 +81,9 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   } else if (manager->c_usedLevel != nullptr) {
     move = manager->c_usedLevel->f_AutoplayMove();
   }
-  if (!move || move->m_item == nullptr) return false;
-  const auto from = f_ScreenPoint(*move->m_item);
+  if (!move || (move->m_item == nullptr && !move->m_pressAt)) return false;
+  const auto from =
+      move->m_item != nullptr ? f_ScreenPoint(*move->m_item) : f_ScreenPoint(*move->m_pressAt);
   if (!from) return false;
   m_to.reset();
   if (move->m_dropAt) {

@@ -25,13 +25,21 @@ struct S_AutoplayMove {
   C_Touch* m_item = nullptr;             // pressed at its collider's centre
   std::optional<engine::Vec3> m_dropAt;  // a world point to drag to; none for a tap
   int m_holdFrames = 3;                  // frames the finger stays down (after the drag, if any)
+  // With no item: a tap at this world point (a collider that is not an item, such as a lamp
+  // switched through the level object's own press).
+  std::optional<engine::Vec3> m_pressAt;
 
-  [[nodiscard]] static S_AutoplayMove Tap(C_Touch* _item) { return {_item, std::nullopt, 3}; }
+  [[nodiscard]] static S_AutoplayMove Tap(C_Touch* _item) {
+    return {_item, std::nullopt, 3, std::nullopt};
+  }
   [[nodiscard]] static S_AutoplayMove Drag(C_Touch* _item, engine::Vec3 _to) {
-    return {_item, _to, 3};
+    return {_item, _to, 3, std::nullopt};
+  }
+  [[nodiscard]] static S_AutoplayMove TapAt(engine::Vec3 _world) {
+    return {nullptr, std::nullopt, 3, _world};
   }
   [[nodiscard]] static S_AutoplayMove Hold(C_Touch* _item, int _frames) {
-    return {_item, std::nullopt, _frames};
+    return {_item, std::nullopt, _frames, std::nullopt};
   }
 };
 

@@ -13,6 +13,11 @@
 #include "game/core/c_star.h"
 #include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
+#include "game/levels/bedroom/c_alarm_clock.h"
+#include "game/levels/bedroom/c_blanket.h"
+#include "game/levels/bedroom/c_dreams.h"
+#include "game/levels/bedroom/c_mg_bedroom.h"
+#include "game/levels/bedroom/c_pajamas.h"
 #include "game/levels/game_room/c_airplane.h"
 #include "game/levels/game_room/c_bubble_particle.h"
 #include "game/levels/game_room/c_car.h"
@@ -79,13 +84,18 @@ void RegisterGameComponents() {
   r.Register<C_BubbleParticle>("C_BubbleParticle");
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
-  r.Register<C_MG_Garden>("C_MG_Garden");
+  r.Register<C_AlarmClock>("C_AlarmClock");
   r.Register<C_BerryBush>("C_BerryBush");
-  r.Register<C_Tree>("C_Tree");
+  r.Register<C_Blanket>("C_Blanket");
+  r.Register<C_Butterfly>("C_Butterfly");
+  r.Register<C_Dreams>("C_Dreams");
+  r.Register<C_FenceGarden>("C_FenceGarden");
   r.Register<C_Flowerbed>("C_Flowerbed");
   r.Register<C_Garden>("C_Garden");
-  r.Register<C_FenceGarden>("C_FenceGarden");
-  r.Register<C_Butterfly>("C_Butterfly");
+  r.Register<C_MG_Bedroom>("C_MG_Bedroom");
+  r.Register<C_MG_Garden>("C_MG_Garden");
+  r.Register<C_Pajamas>("C_Pajamas");
+  r.Register<C_Tree>("C_Tree");
   r.Register<C_MG_Pending>("C_MG_Pending");
   r.Register<C_MG_Kitchen>("C_MG_Kitchen");
   r.Register<C_Apron>("C_Apron");

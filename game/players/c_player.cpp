@@ -305,6 +305,31 @@ engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
   if (_kitchen != nullptr) _kitchen->f_ChangeCountEat();
 }
 
+void C_Player::f_PajamasBedroom(bool _activ) {
+  if (_activ) f_SetAnimation(E_Animation::joy);
+  f_OffOnCollider(_activ);
+}
+
+void C_Player::f_PajamasUsed() {
+  f_Shadow(false);
+  const engine::Vec3 p = GetTransform().LocalPosition();
+  GetTransform().SetLocalPosition({p.x, 0.1f, p.z});
+  f_SetAnimation(E_Animation::trambling);
+}
+
+void C_Player::f_BlanketUsed() {
+  if (C_Particle::mc_this != nullptr) {
+    C_Particle::mc_this->f_ActivParticle(GetTransform().Position().XY());
+  }
+  f_SetAnimation(E_Animation::joy);
+}
+
+void C_Player::f_DoneSleep() {
+  f_SetAnimation(E_Animation::sleepDone);
+  const engine::Vec3 p = GetTransform().LocalPosition();
+  GetTransform().SetLocalPosition({p.x, -0.4f, p.z});
+}
+
 void C_Player::f_RayMusik() {
   if (C_MusicInstrument* instrument = f_RayFind<C_MusicInstrument>("Input")) {
     instrument->f_Used(this);

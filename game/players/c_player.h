@@ -67,6 +67,13 @@ class C_Player : public C_PlayerAnimation {
   // the child home at once, cheering.
   void f_RayPlaygraund();
   void f_OffPlaygraundItems();
+  // Bedroom: while its own pajamas are held the child cheers and can be hit by the drop's ray;
+  // dressed, it climbs into bed shivering; covered, it cheers under its blanket; woken, it hops
+  // out in front of the bed.
+  void f_PajamasBedroom(bool _activ);
+  void f_PajamasUsed();
+  void f_BlanketUsed();
+  void f_DoneSleep();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there

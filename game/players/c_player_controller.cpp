@@ -12,6 +12,7 @@
 #include "game/core/c_particle.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
+#include "game/levels/bedroom/c_mg_bedroom.h"
 #include "game/levels/game_room/c_mg_game_room.h"
 #include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/playground/c_mg_playground.h"
@@ -25,6 +26,12 @@ namespace {
 C_MG_Playground* Playground() {
   const C_GameMananger* manager = C_GameMananger::mc_this;
   return manager != nullptr ? dynamic_cast<C_MG_Playground*>(manager->c_usedLevel) : nullptr;
+}
+
+// The running level when it is the bedroom, else null.
+C_MG_Bedroom* Bedroom() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  return manager != nullptr ? dynamic_cast<C_MG_Bedroom*>(manager->c_usedLevel) : nullptr;
 }
 }  // namespace
 
@@ -281,6 +288,55 @@ void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim*
   }
   if (C_Particle::mc_this != nullptr && _transform != nullptr)
     C_Particle::mc_this->f_ActivParticle(_transform->Position().XY());
+}
+
+void C_PlayerController::f_PajamasWork(int _id, bool _activ) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_PajamasBedroom(_activ);
+}
+
+void C_PlayerController::f_PajamasUsed(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr) return;
+  player->f_PajamasUsed();
+  --m_count;
+  if (m_count != 0) return;
+  m_count = 3;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivBlanket();
+}
+
+void C_PlayerController::f_BlanketWork(int _id, bool _activ) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_OffOnCollider(_activ);
+}
+
+void C_PlayerController::f_BlanketUsed(int _id) {
+  C_Player* player = PlayerInSlot(_id);
+  if (player == nullptr) return;
+  player->f_BlanketUsed();
+  --m_count;
+  if (m_count != 0) return;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivLight();
+}
+
+void C_PlayerController::f_Sleep() {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::sleep);
+  }
+  StopRoutine("IEWaitSleep");
+  StartRoutine(IEWaitSleep(), "IEWaitSleep");
+}
+
+engine::Routine C_PlayerController::IEWaitSleep() {
+  co_await engine::WaitSeconds{16.0f};
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
+  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_DoneSleep();
+  co_await engine::WaitSeconds{2.0f};
+  for (int slot = 0; slot < 3; ++slot) {
+    if (C_Player* player = PlayerInSlot(slot)) player->f_DoneSleep();
+  }
+}
+
+void C_PlayerController::f_Dreams(int _id) {
+  if (C_Player* player = PlayerInSlot(_id)) player->f_SetAnimation(E_Animation::joy_sleep);
 }
 
 void C_PlayerController::f_WinLevel() {

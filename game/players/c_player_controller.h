@@ -61,6 +61,16 @@ class C_PlayerController : public engine::Component {
   void f_GoToSwimPool(const C_PlayerSwim* _player);
   void f_StartSwim();
   void f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player);
+  // Bedroom, by slot. m_count counts the pajamas, then (set to 3 again) the blankets: the third
+  // pajamas brings the blankets, the third blanket the lamp. f_Sleep starts IEWaitSleep, which
+  // after 16 s closes the click gate and wakes the bedroom, and 2 s later the children.
+  void f_PajamasWork(int _id, bool _activ);
+  void f_PajamasUsed(int _id);
+  void f_BlanketWork(int _id, bool _activ);
+  void f_BlanketUsed(int _id);
+  void f_Sleep();
+  engine::Routine IEWaitSleep();
+  void f_Dreams(int _id);
 
   void f_WinLevel();
   engine::Routine IEWinLevel();

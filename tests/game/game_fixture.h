@@ -1,7 +1,8 @@
 #pragma once
 // The game scene headless (world, input and camera without a window) with fixed 20 ms frames, the
 // game scene loaded behind the seam double, and a finger that taps world points through the
-// engine's input like a child would.
+// engine's input like a child would. As in the program, a press also reaches the object under it
+// through the engine's press-on-collider notification.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/particles/particle_components.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_components.h"
+#include "engine/physics/pointer_press_system.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
@@ -55,9 +57,17 @@ class GameFixture : public ::testing::Test {
     input = std::make_unique<engine::Input>();
     input->SetScreenSize(640, 360);
     world = std::make_unique<engine::World>();
+    presses = std::make_unique<engine::PointerPressSystem>(*input);
+    presses->SetScreenToWorld([](engine::Vec2 _screen) {
+      const engine::Camera* camera = engine::Camera::Main();
+      return camera != nullptr ? camera->ScreenToWorld(engine::Vec3(_screen))
+                               : engine::Vec3(_screen);
+    });
+    presses->Install(*world);
   }
   void TearDown() override {
     game::C_GameMananger::ms_firstLevel = -1;
+    presses.reset();
     world.reset();
     input.reset();
     engine::Log::SetSink(nullptr);
@@ -127,6 +137,7 @@ class GameFixture : public ::testing::Test {
   SeamDouble seam;
   std::unique_ptr<engine::Input> input;
   std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::PointerPressSystem> presses;
   int reclama = 0;
 };
 

@@ -134,13 +134,14 @@ std::optional<S_AutoplayMove> C_MG_Garden::f_AutoplayMove() {
   }
   C_Touch* job = C_Autoplay::f_Pick(idle);
   if (child == nullptr || job == nullptr) return std::nullopt;
-  // Now and then a child lets go in the wrong place, and very rarely presses `back`.
-  const int chance = engine::Random::Range(0, 60);
+  // Now and then a child lets go in the wrong place, and very rarely presses `back` (about one
+  // visit in eight: a visit takes some twenty moves).
+  const int chance = engine::Random::Range(0, 160);
   if (chance == 0 && C_UI::mc_this != nullptr) {
     C_Button* back = C_UI::mc_this->Button(5);
     if (back != nullptr && back->IsShown()) return S_AutoplayMove::Tap(back);
   }
-  if (chance < 6) {
+  if (chance < 16) {
     if (auto wrong = f_WrongMove(child)) return wrong;
   }
   return S_AutoplayMove::Drag(child, CentreOf(*job));
