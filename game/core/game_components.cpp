@@ -33,6 +33,8 @@
 #include "game/levels/garden/c_garden.h"
 #include "game/levels/garden/c_mg_garden.h"
 #include "game/levels/garden/c_tree.h"
+#include "game/levels/going_home/c_backpacks.h"
+#include "game/levels/going_home/c_mg_final.h"
 #include "game/levels/kitchen/c_apron.h"
 #include "game/levels/kitchen/c_eat.h"
 #include "game/levels/kitchen/c_eat_activ.h"
@@ -85,6 +87,9 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_AlarmClock>("C_AlarmClock");
+  r.Register<C_Backpacks>("C_Backpacks");
+  r.Register<C_MG_Final>("C_MG_Final");
+  r.Register<C_MG_Garden>("C_MG_Garden");
   r.Register<C_BerryBush>("C_BerryBush");
   r.Register<C_Blanket>("C_Blanket");
   r.Register<C_Butterfly>("C_Butterfly");

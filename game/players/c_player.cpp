@@ -17,6 +17,7 @@
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
 #include "game/levels/garden/c_garden_items.h"
+#include "game/levels/going_home/c_mg_final.h"
 #include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_music_instrument.h"
@@ -328,6 +329,44 @@ void C_Player::f_DoneSleep() {
   f_SetAnimation(E_Animation::sleepDone);
   const engine::Vec3 p = GetTransform().LocalPosition();
   GetTransform().SetLocalPosition({p.x, -0.4f, p.z});
+}
+
+void C_Player::f_UsedBackpacks() {
+  f_OffOnCollider(false);
+  StartRoutine(IEActivFinal(), "IEActivFinal");
+}
+
+engine::Routine C_Player::IEActivFinal() {
+  engine::Transform& t = GetTransform();
+  f_SetAnimation(E_Animation::joyWin);
+  C_PlayerController* controller = C_PlayerController::mc_this;
+  const float z = controller != nullptr ? controller->f_GetZPosFinal() : t.LocalPosition().z;
+  f_ChangePosMuve({-0.7f, 0.1f, z}, 0.7f);
+  f_Backpack(1, true);
+  float step = 0;
+  while (step < 1) {
+    step += 0.35f * engine::Time::DeltaTime();
+    t.SetLocalPosition({ac_muveX.Evaluate(step), ac_muveY.Evaluate(step), ac_muveZ.Evaluate(step)});
+    const float s = ac_scale.Evaluate(step);
+    t.SetLocalScale({s, s, 1});
+    co_await engine::NextFrame{};
+  }
+  C_MG_Final* level = nullptr;
+  if (C_GameMananger::mc_this != nullptr)
+    level = dynamic_cast<C_MG_Final*>(C_GameMananger::mc_this->c_usedLevel);
+  engine::GameObject* seat = level != nullptr ? level->f_DonePlayer() : nullptr;
+  // No seat (the bus is full, or the level is no longer the ride home): the child waits at the
+  // door rather than sitting down in the air.
+  if (seat == nullptr) {
+    f_SetAnimation(E_Animation::idle);
+    co_return;
+  }
+  f_SetParent(seat);
+  f_SetAnimation(E_Animation::idleSitting);
+  f_Backpack(0, true);
+  // Seated behind the window, the shadow would lie on the bus's side.
+  f_Shadow(false);
+  f_SetPosition({0, 0, 0}, {-0.4f, 0.4f});
 }
 
 void C_Player::f_RayMusik() {

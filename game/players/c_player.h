@@ -1,7 +1,8 @@
 #pragma once
 // One of the six children: placed by the player controller for each level, moved along two-key
 // curves, tapped and dragged (only while the click gate is open), and acting its part in the
-// levels (stepping off the bus, walking into the kindergarten, playing with the game room's toys).
+// levels (stepping off the bus, walking into the kindergarten, playing with the game room's toys,
+// boarding the bus home).
 // A child walking back to its place stops when it is pressed again, and a walk never reopens the
 // click gate while a change of level is in progress.
 //
@@ -74,6 +75,10 @@ class C_Player : public C_PlayerAnimation {
   void f_PajamasUsed();
   void f_BlanketUsed();
   void f_DoneSleep();
+
+  // Ride home: the child takes its backpack (collider off) and boards the bus.
+  void f_UsedBackpacks();
+  engine::Routine IEActivFinal();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there

@@ -243,6 +243,15 @@ void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
   if (C_Player* player = PlayerById(_idPlayer)) player->f_SetWaitEat(_wait);
 }
 
+void C_PlayerController::f_ActivBackpacks(int _id) {
+  if (C_Player* player = PlayerById(_id)) player->f_SetAnimation(E_Animation::joy);
+}
+
+float C_PlayerController::f_GetZPosFinal() {
+  m_zPos -= 0.5f;
+  return m_zPos;
+}
+
 bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {
   C_Player* player = PlayerInSlot(_id);
   if (player == nullptr || !player->IsVisible()) return false;
