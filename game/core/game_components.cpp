@@ -35,6 +35,10 @@
 #include "game/levels/garden/c_tree.h"
 #include "game/levels/going_home/c_backpacks.h"
 #include "game/levels/going_home/c_mg_final.h"
+#include "game/levels/kitchen/c_apron.h"
+#include "game/levels/kitchen/c_eat.h"
+#include "game/levels/kitchen/c_eat_activ.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/music_room/c_drum.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_scene.h"
@@ -98,6 +102,10 @@ void RegisterGameComponents() {
   r.Register<C_Pajamas>("C_Pajamas");
   r.Register<C_Tree>("C_Tree");
   r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Kitchen>("C_MG_Kitchen");
+  r.Register<C_Apron>("C_Apron");
+  r.Register<C_EatActiv>("C_EatActiv");
+  r.Register<C_Eat>("C_Eat");
   r.Register<C_Drum>("C_Drum");
   r.Register<C_MG_Music>("C_MG_Music");
   r.Register<C_MG_Playground>("C_MG_Playground");

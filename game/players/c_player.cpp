@@ -2,6 +2,7 @@
 
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
+#include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
@@ -16,6 +18,7 @@
 #include "game/core/e_level.h"
 #include "game/levels/garden/c_garden_items.h"
 #include "game/levels/going_home/c_mg_final.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_music_instrument.h"
 #include "game/levels/playground/c_playgraund_items.h"
@@ -266,6 +269,41 @@ void C_Player::f_SetGameRoomWork(int _idItems) {
     default:
       break;
   }
+}
+
+void C_Player::f_Eat(bool _milk, C_MG_Kitchen* _kitchen) {
+  const engine::Vec2 p = GetTransform().Position().XY();
+  if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_AddProgress({p.x, p.y + 0.3f});
+  f_OffOnCollider(false);
+  if (_milk) {
+    StartRoutine(IEWaitDrink(_kitchen), "IEWaitDrink");
+    f_SetAnimation(E_Animation::drink);
+  } else {
+    StartRoutine(IEWaitEat(_kitchen), "IEWaitEat");
+    f_SetAnimation(E_Animation::eat);
+  }
+}
+
+engine::Routine C_Player::IEWaitEat(C_MG_Kitchen* _kitchen) {
+  co_await StartRoutine(IEMeal(_kitchen, 24), "IEMeal");
+}
+
+engine::Routine C_Player::IEWaitDrink(C_MG_Kitchen* _kitchen) {
+  co_await StartRoutine(IEMeal(_kitchen, 27), "IEMeal");
+}
+
+engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
+  for (int bite = 0; bite < 3; ++bite) {
+    if (C_SaundController::mc_this != nullptr) {
+      C_SaundController::mc_this->f_Players(engine::Random::Range(_firstVoice, _firstVoice + 3),
+                                            m_idPlayerSaund);
+    }
+    co_await engine::WaitSeconds{1.0f};
+  }
+  const engine::Vec2 p = GetTransform().Position().XY();
+  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.3f});
+  f_OffOnCollider(true);
+  if (_kitchen != nullptr) _kitchen->f_ChangeCountEat();
 }
 
 void C_Player::f_PajamasBedroom(bool _activ) {

@@ -14,6 +14,7 @@
 #include "game/core/e_level.h"
 #include "game/levels/bedroom/c_mg_bedroom.h"
 #include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/levels/swimming_pool/c_mg_swimming_pool.h"
@@ -216,6 +217,26 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
   }
+}
+
+namespace {
+C_MG_Kitchen* RunningKitchen() {
+  if (C_GameMananger::mc_this == nullptr) return nullptr;
+  return dynamic_cast<C_MG_Kitchen*>(C_GameMananger::mc_this->c_usedLevel);
+}
+}  // namespace
+
+void C_PlayerController::f_AddApron(int _id) {
+  C_Player* player = PlayerById(_id);
+  if (player == nullptr) return;
+  player->f_SetAnimation(E_Animation::joyEat);
+  const engine::Vec2 p = player->GetTransform().Position().XY();
+  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.1f});
+  if (C_MG_Kitchen* kitchen = RunningKitchen()) kitchen->f_ChangeCountApron();
+}
+
+void C_PlayerController::f_AddEat(int _id, bool _milk) {
+  if (C_Player* player = PlayerById(_id)) player->f_Eat(_milk, RunningKitchen());
 }
 
 void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {

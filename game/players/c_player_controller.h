@@ -47,6 +47,10 @@ class C_PlayerController : public engine::Component {
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
 
+  // Kitchen, by child id (0..5): an apron put on (cheer, burst, the kitchen counts it), a dish or
+  // the milk given (the child eats or drinks).
+  void f_AddApron(int _id);
+  void f_AddEat(int _id, bool _milk);
   // Kitchen and ride home, by child id: the child's f_SetWaitEat.
   void f_WaitEat(bool _wait, int _idPlayer);
 
