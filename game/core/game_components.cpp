@@ -44,7 +44,6 @@
 #include "game/levels/music_room/c_scene.h"
 #include "game/levels/music_room/c_speaker_work.h"
 #include "game/levels/music_room/c_synthesizer.h"
-#include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
@@ -101,7 +100,6 @@ void RegisterGameComponents() {
   r.Register<C_MG_Garden>("C_MG_Garden");
   r.Register<C_Pajamas>("C_Pajamas");
   r.Register<C_Tree>("C_Tree");
-  r.Register<C_MG_Pending>("C_MG_Pending");
   r.Register<C_MG_Kitchen>("C_MG_Kitchen");
   r.Register<C_Apron>("C_Apron");
   r.Register<C_EatActiv>("C_EatActiv");
