@@ -121,8 +121,9 @@ engine::Routine C_GameMananger::IEChangeLevel(bool _return) {
   const engine::RoutineHandle closing =
       c_usedLevel->StartRoutine(c_usedLevel->IEDiactiv(), "IEDiactiv");
   if (!_return) co_await closing;
-  // `next` on the ride home ends the day; the next one begins at the start screen.
-  const bool dayOver = !_return && m_idWorkLevel == LevelCount() - 1;
+  // Leaving the ride home ends the day, whichever way (its bus, `back`, or `next` while it has
+  // none of its own); the next day begins at the start screen.
+  const bool dayOver = !c_levels.empty() && c_usedLevel == c_levels.back();
   ++m_idWorkLevel;
   // After the ride home the chain starts again; nothing may index past the levels.
   if (m_idWorkLevel < 0 || m_idWorkLevel >= LevelCount()) m_idWorkLevel = 0;

@@ -38,7 +38,7 @@ class C_GameMananger : public engine::Component {
   [[nodiscard]] bool IsChanging() const { return m_isChanging; }
   [[nodiscard]] bool IsStarted() const { return c_usedLevel != nullptr; }
   [[nodiscard]] int LevelCount() const { return static_cast<int>(c_levels.size()); }
-  // Days played to their end (`next` on the last level) since the scene loaded.
+  // Days played to their end (the ride home left) since the scene loaded.
   [[nodiscard]] int Days() const { return m_days; }
 
   std::vector<C_Level*> c_levels;

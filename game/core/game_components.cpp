@@ -33,12 +33,17 @@
 #include "game/levels/garden/c_garden.h"
 #include "game/levels/garden/c_mg_garden.h"
 #include "game/levels/garden/c_tree.h"
+#include "game/levels/going_home/c_backpacks.h"
+#include "game/levels/going_home/c_mg_final.h"
+#include "game/levels/kitchen/c_apron.h"
+#include "game/levels/kitchen/c_eat.h"
+#include "game/levels/kitchen/c_eat_activ.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/music_room/c_drum.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_scene.h"
 #include "game/levels/music_room/c_speaker_work.h"
 #include "game/levels/music_room/c_synthesizer.h"
-#include "game/levels/pending/c_mg_pending.h"
 #include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/playground/c_playgraund_items.h"
 #include "game/levels/start/c_bus.h"
@@ -81,6 +86,9 @@ void RegisterGameComponents() {
   r.Register<C_PaperDraw>("C_PaperDraw");
   r.Register<C_PaperPlayer>("C_PaperPlayer");
   r.Register<C_AlarmClock>("C_AlarmClock");
+  r.Register<C_Backpacks>("C_Backpacks");
+  r.Register<C_MG_Final>("C_MG_Final");
+  r.Register<C_MG_Garden>("C_MG_Garden");
   r.Register<C_BerryBush>("C_BerryBush");
   r.Register<C_Blanket>("C_Blanket");
   r.Register<C_Butterfly>("C_Butterfly");
@@ -92,7 +100,10 @@ void RegisterGameComponents() {
   r.Register<C_MG_Garden>("C_MG_Garden");
   r.Register<C_Pajamas>("C_Pajamas");
   r.Register<C_Tree>("C_Tree");
-  r.Register<C_MG_Pending>("C_MG_Pending");
+  r.Register<C_MG_Kitchen>("C_MG_Kitchen");
+  r.Register<C_Apron>("C_Apron");
+  r.Register<C_EatActiv>("C_EatActiv");
+  r.Register<C_Eat>("C_Eat");
   r.Register<C_Drum>("C_Drum");
   r.Register<C_MG_Music>("C_MG_Music");
   r.Register<C_MG_Playground>("C_MG_Playground");

@@ -2,6 +2,7 @@
 
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -9,12 +10,15 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_particle.h"
+#include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
 #include "game/levels/garden/c_garden_items.h"
+#include "game/levels/going_home/c_mg_final.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/music_room/c_mg_music.h"
 #include "game/levels/music_room/c_music_instrument.h"
 #include "game/levels/playground/c_playgraund_items.h"
@@ -267,6 +271,41 @@ void C_Player::f_SetGameRoomWork(int _idItems) {
   }
 }
 
+void C_Player::f_Eat(bool _milk, C_MG_Kitchen* _kitchen) {
+  const engine::Vec2 p = GetTransform().Position().XY();
+  if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_AddProgress({p.x, p.y + 0.3f});
+  f_OffOnCollider(false);
+  if (_milk) {
+    StartRoutine(IEWaitDrink(_kitchen), "IEWaitDrink");
+    f_SetAnimation(E_Animation::drink);
+  } else {
+    StartRoutine(IEWaitEat(_kitchen), "IEWaitEat");
+    f_SetAnimation(E_Animation::eat);
+  }
+}
+
+engine::Routine C_Player::IEWaitEat(C_MG_Kitchen* _kitchen) {
+  co_await StartRoutine(IEMeal(_kitchen, 24), "IEMeal");
+}
+
+engine::Routine C_Player::IEWaitDrink(C_MG_Kitchen* _kitchen) {
+  co_await StartRoutine(IEMeal(_kitchen, 27), "IEMeal");
+}
+
+engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
+  for (int bite = 0; bite < 3; ++bite) {
+    if (C_SaundController::mc_this != nullptr) {
+      C_SaundController::mc_this->f_Players(engine::Random::Range(_firstVoice, _firstVoice + 3),
+                                            m_idPlayerSaund);
+    }
+    co_await engine::WaitSeconds{1.0f};
+  }
+  const engine::Vec2 p = GetTransform().Position().XY();
+  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.3f});
+  f_OffOnCollider(true);
+  if (_kitchen != nullptr) _kitchen->f_ChangeCountEat();
+}
+
 void C_Player::f_PajamasBedroom(bool _activ) {
   if (_activ) f_SetAnimation(E_Animation::joy);
   f_OffOnCollider(_activ);
@@ -290,6 +329,44 @@ void C_Player::f_DoneSleep() {
   f_SetAnimation(E_Animation::sleepDone);
   const engine::Vec3 p = GetTransform().LocalPosition();
   GetTransform().SetLocalPosition({p.x, -0.4f, p.z});
+}
+
+void C_Player::f_UsedBackpacks() {
+  f_OffOnCollider(false);
+  StartRoutine(IEActivFinal(), "IEActivFinal");
+}
+
+engine::Routine C_Player::IEActivFinal() {
+  engine::Transform& t = GetTransform();
+  f_SetAnimation(E_Animation::joyWin);
+  C_PlayerController* controller = C_PlayerController::mc_this;
+  const float z = controller != nullptr ? controller->f_GetZPosFinal() : t.LocalPosition().z;
+  f_ChangePosMuve({-0.7f, 0.1f, z}, 0.7f);
+  f_Backpack(1, true);
+  float step = 0;
+  while (step < 1) {
+    step += 0.35f * engine::Time::DeltaTime();
+    t.SetLocalPosition({ac_muveX.Evaluate(step), ac_muveY.Evaluate(step), ac_muveZ.Evaluate(step)});
+    const float s = ac_scale.Evaluate(step);
+    t.SetLocalScale({s, s, 1});
+    co_await engine::NextFrame{};
+  }
+  C_MG_Final* level = nullptr;
+  if (C_GameMananger::mc_this != nullptr)
+    level = dynamic_cast<C_MG_Final*>(C_GameMananger::mc_this->c_usedLevel);
+  engine::GameObject* seat = level != nullptr ? level->f_DonePlayer() : nullptr;
+  // No seat (the bus is full, or the level is no longer the ride home): the child waits at the
+  // door rather than sitting down in the air.
+  if (seat == nullptr) {
+    f_SetAnimation(E_Animation::idle);
+    co_return;
+  }
+  f_SetParent(seat);
+  f_SetAnimation(E_Animation::idleSitting);
+  f_Backpack(0, true);
+  // Seated behind the window, the shadow would lie on the bus's side.
+  f_Shadow(false);
+  f_SetPosition({0, 0, 0}, {-0.4f, 0.4f});
 }
 
 void C_Player::f_RayMusik() {

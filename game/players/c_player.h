@@ -1,9 +1,13 @@
 #pragma once
 // One of the six children: placed by the player controller for each level, moved along two-key
 // curves, tapped and dragged (only while the click gate is open), and acting its part in the
-// levels (stepping off the bus, walking into the kindergarten, playing with the game room's toys).
+// levels (stepping off the bus, walking into the kindergarten, playing with the game room's toys,
+// boarding the bus home).
 // A child walking back to its place stops when it is pressed again, and a walk never reopens the
 // click gate while a change of level is in progress.
+//
+// In the kitchen a fed child eats (or drinks) for three seconds with its collider off, so nothing
+// can be dropped on it meanwhile, then tells the kitchen the meal is over.
 
 #include <string_view>
 #include <vector>
@@ -15,6 +19,8 @@
 #include "game/players/s_player_struct.h"
 
 namespace game {
+
+class C_MG_Kitchen;
 
 class C_Player : public C_PlayerAnimation {
  public:
@@ -41,6 +47,9 @@ class C_Player : public C_PlayerAnimation {
   void f_WalkBack();
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
+  void f_Eat(bool _milk, C_MG_Kitchen* _kitchen);
+  engine::Routine IEWaitEat(C_MG_Kitchen* _kitchen);
+  engine::Routine IEWaitDrink(C_MG_Kitchen* _kitchen);
   // Music room: the release over an instrument ("Input") puts the child on it, else it walks
   // back; f_OffMusik takes it off again under the finger that tapped the instrument.
   void f_RayMusik();
@@ -66,6 +75,10 @@ class C_Player : public C_PlayerAnimation {
   void f_PajamasUsed();
   void f_BlanketUsed();
   void f_DoneSleep();
+
+  // Ride home: the child takes its backpack (collider off) and boards the bus.
+  void f_UsedBackpacks();
+  engine::Routine IEActivFinal();
 
   // What the child was dropped on: a ray from the child's position raised by 0.1 along +z, at most
   // 40 units; the hit counts only when it carries _tag and the component a level expects there
@@ -94,6 +107,9 @@ class C_Player : public C_PlayerAnimation {
   engine::AnimationCurve ac_muveZ = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::AnimationCurve ac_scale = engine::AnimationCurve::Linear(0, 0, 1, 1);
   std::vector<engine::GameObject*> mg_backpack;
+  // Three voices from _firstVoice.._firstVoice + 2, a second after each, then the meal is over.
+  engine::Routine IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice);
+
   bool m_walking = false;
 };
 

@@ -14,6 +14,7 @@
 #include "game/core/e_level.h"
 #include "game/levels/bedroom/c_mg_bedroom.h"
 #include "game/levels/game_room/c_mg_game_room.h"
+#include "game/levels/kitchen/c_mg_kitchen.h"
 #include "game/levels/playground/c_mg_playground.h"
 #include "game/levels/start/c_mg_start.h"
 #include "game/levels/swimming_pool/c_mg_swimming_pool.h"
@@ -59,6 +60,11 @@ C_Player* C_PlayerController::PlayerInSlot(int _slot) const {
   const int id = m_usedPlayer[static_cast<std::size_t>(_slot)];
   if (id < 0 || id >= static_cast<int>(c_player.size())) return nullptr;
   return c_player[static_cast<std::size_t>(id)];
+}
+
+C_Player* C_PlayerController::PlayerById(int _id) const {
+  if (_id < 0 || _id >= static_cast<int>(c_player.size())) return nullptr;
+  return c_player[static_cast<std::size_t>(_id)];
 }
 
 void C_PlayerController::f_Init() {
@@ -211,6 +217,39 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetAnimation(E_Animation::idle);
   }
+}
+
+namespace {
+C_MG_Kitchen* RunningKitchen() {
+  if (C_GameMananger::mc_this == nullptr) return nullptr;
+  return dynamic_cast<C_MG_Kitchen*>(C_GameMananger::mc_this->c_usedLevel);
+}
+}  // namespace
+
+void C_PlayerController::f_AddApron(int _id) {
+  C_Player* player = PlayerById(_id);
+  if (player == nullptr) return;
+  player->f_SetAnimation(E_Animation::joyEat);
+  const engine::Vec2 p = player->GetTransform().Position().XY();
+  if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.1f});
+  if (C_MG_Kitchen* kitchen = RunningKitchen()) kitchen->f_ChangeCountApron();
+}
+
+void C_PlayerController::f_AddEat(int _id, bool _milk) {
+  if (C_Player* player = PlayerById(_id)) player->f_Eat(_milk, RunningKitchen());
+}
+
+void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
+  if (C_Player* player = PlayerById(_idPlayer)) player->f_SetWaitEat(_wait);
+}
+
+void C_PlayerController::f_ActivBackpacks(int _id) {
+  if (C_Player* player = PlayerById(_id)) player->f_SetAnimation(E_Animation::joy);
+}
+
+float C_PlayerController::f_GetZPosFinal() {
+  m_zPos -= 0.5f;
+  return m_zPos;
 }
 
 bool C_PlayerController::f_GetPlayerPlaygraund(int _id) {

@@ -47,6 +47,19 @@ class C_PlayerController : public engine::Component {
   void f_RestartAnimationItems();
   void f_StopWorkPlayRoomItems();
 
+  // Kitchen, by child id (0..5): an apron put on (cheer, burst, the kitchen counts it), a dish or
+  // the milk given (the child eats or drinks).
+  void f_AddApron(int _id);
+  void f_AddEat(int _id, bool _milk);
+  // Kitchen and ride home, by child id: the child's f_SetWaitEat.
+  void f_WaitEat(bool _wait, int _idPlayer);
+
+  // Ride home, by child id: the owner of a picked-up backpack cheers.
+  void f_ActivBackpacks(int _id);
+  // The depth for the next child boarding the bus: 0.5 nearer than the previous one.
+  [[nodiscard]] float f_GetZPosFinal();
+  // Starts the depth counter of a level whose children stack one in front of the other.
+  void f_SetZPos(float _zPos) { m_zPos = _zPos; }
   // Playground: the child in the slot looks sad if its figure is shown; answers whether it was.
   bool f_GetPlayerPlaygraund(int _id);
   // Swimming pool. f_AddLifbouys takes a child id (0..5): particles at the child, pose idleSwim,
@@ -70,6 +83,8 @@ class C_PlayerController : public engine::Component {
   engine::Routine IEWinLevel();
   engine::Routine IEWaitClik(float _time);
 
+  // The child with a child id (0..5), or null.
+  [[nodiscard]] C_Player* PlayerById(int _id) const;
   // The child in a slot (0..2), or null.
   [[nodiscard]] C_Player* PlayerInSlot(int _slot) const;
   [[nodiscard]] const std::array<int, 3>& UsedPlayers() const { return m_usedPlayer; }

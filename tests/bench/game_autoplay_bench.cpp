@@ -1,10 +1,11 @@
-// Frame cost of the game while it plays itself (autoplay from the start screen through the bus
-// ride, the game room and on), beside the engine's demo scene switched to a fresh copy of itself
-// half way: the world's update plus the render system's pass into a device that discards the
-// triangles, with pictures rasterized on worker threads as in a window. Each run steps 3000
-// frames of 20 ms and reports the frame's time at the median, the 99th percentile and the worst
-// frame (and the main thread's CPU time at the 99th percentile and the worst), every frame
-// counted, scene loads and changes of level included.
+// Frame cost of the game while it plays itself a full day (autoplay from the start screen through
+// the nine levels and the ride home, with the `back` presses and wrong drops a child makes),
+// beside 3000 frames of the engine's demo scene switched to a fresh copy of itself half way: the
+// world's update plus the render system's pass into a device that discards the triangles, with
+// pictures rasterized on worker threads as in a window, in frames of 20 ms. It reports the frame's
+// time at the median, the 99th percentile and the worst frame (and the main thread's CPU time at
+// the 99th percentile and the worst), every frame counted, scene loads and changes of level
+// included, and for the game the frames the day took.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
@@ -37,6 +39,7 @@
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_components.h"
 #include "game/core/c_autoplay.h"
+#include "game/core/c_game_mananger.h"
 #include "game/core/game_components.h"
 #include "tests/examples/demo/demo_components.h"
 #include "tests/game/seam_double.h"
@@ -88,8 +91,9 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-template <class Build, class Switch>
-void RunScene(benchmark::State& state, Build build, Switch atHalf) {
+// `done(frame)` ends the run; `atHalf(world)` is called on frame 1500.
+template <class Build, class Done, class Switch>
+void RunScene(benchmark::State& state, Build build, Done done, Switch atHalf) {
   Register();
   ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   Resources::SetRoot(KG_RESOURCE_DIR);
@@ -106,10 +110,17 @@ void RunScene(benchmark::State& state, Build build, Switch atHalf) {
     Input input;
     input.SetScreenSize(1280, 720);
     World world;
+    // As in the program, a press also reaches the object under it (the bedroom's lamp).
+    PointerPressSystem presses(input);
+    presses.SetScreenToWorld([](Vec2 _screen) {
+      const Camera* camera = Camera::Main();
+      return camera != nullptr ? camera->ScreenToWorld(Vec3(_screen)) : Vec3(_screen);
+    });
+    presses.Install(world);
     RenderSystem render(Device());
     ms.clear();
     cpu.clear();
-    for (int frame = 0; frame < 3000; ++frame) {
+    for (int frame = 0; !done(frame); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       const double cpuStart = ThreadCpuMs();
       if (frame == 0) build();
@@ -151,18 +162,34 @@ void BM_GameAutoplay(benchmark::State& state) {
   Resources::SetRoot(KG_RESOURCE_DIR);
   SceneLoader::Prefetch(1);
   std::this_thread::sleep_for(std::chrono::seconds(1));
+  // A day ends when the game comes back to the start screen from the ride home; a day that does
+  // not end within two hours of game time is a dead end, and the run stops there.
+  constexpr int kMaxFrames = 360000;
+  int frames = 0;
+  bool over = false;
   RunScene(
-      state, [] { (void)SceneLoader::LoadScene(1); }, [](World&) {});
+      state, [] { (void)SceneLoader::LoadScene(1); },
+      [&frames, &over](int _frame) {
+        frames = _frame;
+        const game::C_GameMananger* manager = game::C_GameMananger::mc_this;
+        over = manager != nullptr && manager->Days() >= 1;
+        return over || _frame >= kMaxFrames;
+      },
+      [](World&) {});
+  state.counters["day_frames"] = frames;
+  state.counters["day_over"] = over ? 1 : 0;
 }
 
 void BM_DemoScene(benchmark::State& state) {
   // The switch is requested as a behaviour would, and happens at the end of that frame's update.
-  RunScene(state, BuildDemo, [](World& world) {
-    world.RequestSceneLoad([&world] {
-      (void)world.NewScene("demo", 1);
-      BuildDemo();
-    });
-  });
+  RunScene(
+      state, BuildDemo, [](int _frame) { return _frame >= 3000; },
+      [](World& world) {
+        world.RequestSceneLoad([&world] {
+          (void)world.NewScene("demo", 1);
+          BuildDemo();
+        });
+      });
 }
 
 BENCHMARK(BM_GameAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -44,8 +44,15 @@ def _backpack(kid):
             + _face(kid, 40, 65, 14))
 
 
+def _bus_sill():
+    # The strip of the bus's side under its three back windows (body pixels x 210..394,
+    # y 118..164), in front of the seated children so that only their heads and shoulders show.
+    return Sprite("GoingHome/bus_sill", 0.92, 0.23, f'<rect x="0" y="0" width="184" height="46" fill="{SUN}"/>',
+                  shows="the bus's side under its back windows, in front of the seated children")
+
+
 def sprites():
-    out = [_sky(), Sprite("GoingHome/backpack_shadow", 0.4, 0.08,
+    out = [_sky(), _bus_sill(), Sprite("GoingHome/backpack_shadow", 0.4, 0.08,
                           f'<ellipse cx="40" cy="8" rx="34" ry="6" fill="{DARK}" opacity="0.2"/>',
                           shows="the soft shadow under a backpack")]
     for i, kid in enumerate(CHILDREN):

@@ -86,20 +86,12 @@ levels.append(obj('GameRoom',None,[{'type':'C_MG_GameRoom','c_gameRoomItems':[f'
 def rec(name, level, pos, scale, col, shadow, anim='Game/Players/Controllers/Player'):
     return {'nameLevel':name,'m_animLevel':[anim]*6,'mt_parent':[f'/Levels/{level}/Slot{k}' for k in range(3)],'m_startPos':pos,'m_startScale':scale,'m_usedColliderStart':col,'m_activShadow':shadow}
 # Levels 2 to 8, each written by its own module tools/gen_game_scene/levels/<module>.py with
-#   build(name) -> (level object named `name`, its S_PlayerStruct record from rec(...))
-# A level whose module does not exist yet passes as a pending level.
+#   build(name) -> (level object named `name`, its S_PlayerStruct record)
 LATER=[(2,'Garden','garden'),(3,'Kitchen','kitchen'),(4,'Bedroom','bedroom'),(5,'Playground','playground'),
        (6,'SwimmingPool','swimming_pool'),(7,'MusicRoom','music_room'),(8,'GoingHome','going_home')]
-tints=['#E4FFD9','#FFEBD6','#E8E4FF','#DDF3FF','#D9FFF6','#FFE4F1','#FFF8D0']
 later_recs=[]
 for i,name,module in LATER:
-    if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)),'levels',module+'.py')):
-        level,record=importlib.import_module('levels.'+module).build(name)
-    else:
-        level=obj(name,None,[{'type':'C_MG_Pending'}],[obj('Background',[0,0,10],[spr(G+'background',-80,color=tints[i-2])]),obj('Rug',[0,-0.95,6],[spr(G+'rug',-70)])]+
-            [obj(f'Slot{k}',[-0.9+0.9*k,-1.02,0]) for k in range(3)])
-        record=rec(f'level{i}',name,[[0,0,-1],[0,0,-1.5],[0,0,-2]],[0.85,0.85],True,True,
-            'Game/Players/Controllers/Player_Kithen' if i==3 else 'Game/Players/Controllers/Player')
+    level,record=importlib.import_module('levels.'+module).build(name)
     levels.append(level)
     later_recs.append(record)
 objs.append(obj('Levels',[0,0,0],None,levels))

@@ -1,7 +1,9 @@
 // The bar: ten stars fill a target of 20 and `next` shows once; a star landing the frame after the
 // fill reached the target still shows `next`; stars in flight when the bar is taken down never
-// fill it afterwards; an exhausted pool adds nothing.
+// fill it afterwards; an exhausted pool adds nothing; the fill is never drawn past the target.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/core/c_button.h"
 #include "game/core/c_progressbar.h"
@@ -76,6 +78,26 @@ TEST_F(BarTest, AnExhaustedPoolAddsNothing) {
   for (game::C_Star* star : bar->Stars()) EXPECT_FALSE(star->IsFree());
   Frames(150);
   EXPECT_NEAR(bar->Fill(), 2.0f * static_cast<float>(pool), 0.01f);
+}
+
+TEST_F(BarTest, TheFillIsNeverDrawnPastTheTargetAndTheTenthStarShowsNext) {
+  // 19 is the kitchen's: ten stars of 40/19 each would reach 21.05.
+  for (const int target : {19, 20}) {
+    SCOPED_TRACE(target);
+    bar->f_ActivBar(target);
+    float most = 0;
+    for (int star = 1; star <= 10; ++star) {
+      bar->f_StarDone();
+      for (int f = 0; f < 40; ++f) {
+        Frame();
+        most = std::max(most, bar->Fill());
+      }
+      EXPECT_EQ(NextShown(), star == 10) << "after star " << star;
+    }
+    EXPECT_LE(most, static_cast<float>(target) + 1e-4f);
+    EXPECT_NEAR(bar->Fill(), static_cast<float>(target), 1e-4f);
+    Ui().f_HideButton(6);
+  }
 }
 
 }  // namespace
