@@ -25,7 +25,7 @@ hide "$root/build/release"
 hide "$root/resources"
 mkdir "$work/elsewhere"
 (cd "$work/elsewhere" && env -u KINDERGARTEN_RESOURCES "$work/moved/bin/kindergarten" --headless \
-  --frames 60 --dt 0.016 --data-dir "$work/data" --screenshot "$work/installed.png")
+  --frames 120 --dt 0.016 --data-dir "$work/data" --screenshot "$work/installed.png")
 restore
 python3 tools/png_has_content.py "$work/installed.png"
 echo "check-install: the installed program ran from elsewhere and drew its frame"

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -69,6 +70,12 @@ class World {
   [[nodiscard]] std::uint64_t FrameCount() const { return m_frame; }
   [[nodiscard]] int TargetFrameRate() const { return m_targetFps; }
   void SetTargetFrameRate(int fps) { m_targetFps = fps; }
+  // Asked by something that waits, this frame, on what runs in real time (another thread's
+  // answer, a deadline in wall-clock seconds). Frames of a fixed step otherwise run back to back,
+  // so such a wait would cost thousands of them; the main loop paces the frames that ask at the
+  // target rate instead. The request lasts one frame: the loop takes it at the frame's end.
+  void RequestRealTimeFrame() { m_realTimeFrame = true; }
+  [[nodiscard]] bool TakeRealTimeFrame() { return std::exchange(m_realTimeFrame, false); }
 
   [[nodiscard]] RoutineRunner& Routines() { return m_routines; }
 
@@ -114,6 +121,7 @@ class World {
   double m_elapsed = 0.0;
   std::uint64_t m_frame = 0;
   int m_targetFps = 60;
+  bool m_realTimeFrame = false;
   World* m_previous = nullptr;
 };
 

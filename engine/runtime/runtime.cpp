@@ -260,14 +260,17 @@ int Runtime::Run() {
       m_frameTimes.Add((ThreadCpuSeconds() - cpuStart) * 1000.0);
       m_frameWallTimes.Add((m_platform->Now() - frameStart) * 1000.0);
     }
-    // The last frame (quit requested, or --frames reached) ends at once, without a sleep.
-    if (fixed || m_quit) continue;
-    const int fps = m_world->TargetFrameRate();
+    // The last frame (quit requested, or --frames reached) ends at once, without a sleep; fixed
+    // steps run back to back, but for frames that wait on real time.
+    const bool realTime = m_world->TakeRealTimeFrame();
+    if (m_quit || (fixed && !realTime)) continue;
+    const int fps = m_world->TargetFrameRate() > 0 || !fixed ? m_world->TargetFrameRate() : 60;
     if (fps > 0) {
       const double budget = 1.0 / fps;
       const double spent = m_platform->Now() - frameStart;
       m_platform->SleepSeconds(budget - spent);
     }
+    if (fixed) continue;
     const double now = m_platform->Now();
     // Measured frame time, not clamped: a long stall counts as the time it took.
     deltaTime = static_cast<float>(now - previous);

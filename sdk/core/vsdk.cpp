@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/runtime/application.h"
 #include "sdk/ads/rodo_zor.h"
 #include "sdk/base/e_ad_network_type.h"
@@ -62,12 +63,16 @@ void VSDK::GetClientID() {
 
 engine::Routine VSDK::IEClientIdTimeout(float _seconds) {
   // Wall-clock seconds: the plug-in answers from its own thread in real time, and frames of a
-  // fixed length (--dt) may run much faster than that.
+  // fixed length (--dt) may run much faster than that; the frames of the wait ask to be paced in
+  // real time, so that it costs a few of them rather than thousands.
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<float>(_seconds));
-  co_await engine::WaitUntil{
-      [this, deadline] { return m_isStarted || std::chrono::steady_clock::now() >= deadline; }};
+  co_await engine::WaitUntil{[this, deadline] {
+    if (m_isStarted || std::chrono::steady_clock::now() >= deadline) return true;
+    engine::World::Current().RequestRealTimeFrame();
+    return false;
+  }};
   if (m_isStarted) co_return;
   engine::Log::Warning("vemu",
                        "VSDK: no client identity from the plug-in after %.1f s; going on "
@@ -276,6 +281,7 @@ engine::Routine VSDK::IEQuit(float _seconds) {
                            static_cast<double>(_seconds));
       break;
     }
+    engine::World::Current().RequestRealTimeFrame();
     co_await engine::NextFrame{};
   }
   if (ThreadTimer* timer = ThreadTimer::Instance()) timer->Stop();
