@@ -45,6 +45,11 @@ class AudioDevice {
   // Volumes are 0..1 (clamped); the master volume scales every voice.
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  // Hands the output what changed since the last Commit in one go, so that voices started in one
+  // frame start at the same sample; the sources commit at the start and end of every frame. A
+  // device may apply changes before (the SDL output does, for sounds decoded whole); one that
+  // waits for Commit says so.
+  virtual void Commit() {}
 };
 
 }  // namespace engine

@@ -55,4 +55,8 @@ void DeferredAudioDevice::SetMasterVolume(float volume) {
   if (AudioDevice* device = Device()) device->SetMasterVolume(volume);
 }
 
+void DeferredAudioDevice::Commit() {
+  if (m_resolved && m_device != nullptr) m_device->Commit();
+}
+
 }  // namespace engine

@@ -36,6 +36,8 @@ class DeferredAudioDevice final : public AudioDevice {
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetMasterVolume(float volume) override;
+  // Does not wait for the opening: nothing was asked of a device not yet needed.
+  void Commit() override;
 
  private:
   std::future<std::unique_ptr<AudioDevice>> m_opening;
