@@ -49,8 +49,8 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::string bytes, std::int64_t frames, int sampleRate,
-                     int channels)
+AudioClip::AudioClip(std::string name, std::shared_ptr<const std::string> bytes,
+                     std::int64_t frames, int sampleRate, int channels)
     : m_name(std::move(name)),
       m_bytes(std::move(bytes)),
       m_frames(frames),
@@ -80,15 +80,16 @@ const AudioClip* AudioClip::Load(std::string_view path) {
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
   const auto format = ReadFormat(name, bytes);
   if (!format) return nullptr;
-  return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), std::move(bytes), format->frames,
-                                                  format->sampleRate, format->channels));
+  return std::unique_ptr<AudioClip>(
+      new AudioClip(std::move(name), std::make_shared<const std::string>(std::move(bytes)),
+                    format->frames, format->sampleRate, format->channels));
 }
 
 SoundId AudioClip::Sound() const {
   const std::uint64_t generation = Audio::DeviceGeneration();
   if (m_generation != generation) {
     m_generation = generation;
-    m_sound = Audio::Device().LoadSound(m_name, m_bytes);
+    m_sound = Audio::Device().LoadSharedSound(m_name, m_bytes);
   }
   return m_sound;
 }

@@ -26,6 +26,12 @@ SoundId DeferredAudioDevice::LoadSound(std::string_view name, std::string_view b
   return device != nullptr ? device->LoadSound(name, bytes) : kNoSound;
 }
 
+SoundId DeferredAudioDevice::LoadSharedSound(std::string_view name,
+                                             const std::shared_ptr<const std::string>& bytes) {
+  AudioDevice* device = Device();
+  return device != nullptr ? device->LoadSharedSound(name, bytes) : kNoSound;
+}
+
 void DeferredAudioDevice::UnloadSound(SoundId sound) {
   if (AudioDevice* device = Device()) device->UnloadSound(sound);
 }

@@ -94,6 +94,16 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
+  return Load(name, bytes, nullptr);
+}
+
+SoundId SdlAudioDevice::LoadSharedSound(std::string_view name,
+                                        const std::shared_ptr<const std::string>& bytes) {
+  return Load(name, *bytes, &bytes);
+}
+
+SoundId SdlAudioDevice::Load(std::string_view name, std::string_view bytes,
+                             const std::shared_ptr<const std::string>* shared) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
     return kNoSound;
@@ -106,7 +116,8 @@ SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes)
   const SoundId id = m_nextSound++;
   if (const auto ogg = OggVorbisHeader::Peek(bytes);
       ogg && static_cast<double>(ogg->frames) >= kStreamSeconds * ogg->sampleRate) {
-    m_streamed.emplace(id, Streamed{std::string(name), std::make_shared<const std::string>(bytes)});
+    auto kept = shared != nullptr ? *shared : std::make_shared<const std::string>(bytes);
+    m_streamed.emplace(id, Streamed{std::string(name), std::move(kept)});
     return id;
   }
   {

@@ -48,6 +48,8 @@ class SdlAudioDevice final : public AudioDevice {
   ~SdlAudioDevice() override;
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
+  [[nodiscard]] SoundId LoadSharedSound(std::string_view name,
+                                        const std::shared_ptr<const std::string>& bytes) override;
   void UnloadSound(SoundId sound) override;
   [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
   void Pause(VoiceId voice) override;
@@ -76,6 +78,9 @@ class SdlAudioDevice final : public AudioDevice {
   };
 
   SdlAudioDevice(int voices, bool ownsSubsystem, const SdlOutputFormat& output);
+  // `shared` holds `bytes` when the caller shares them, else null.
+  [[nodiscard]] SoundId Load(std::string_view name, std::string_view bytes,
+                             const std::shared_ptr<const std::string>* shared);
   static void PostMix(void* device, std::uint8_t* stream, int bytes);
   [[nodiscard]] static bool IsStreamVoice(VoiceId voice);
   static Mix_Chunk* Decode(const Job& job);

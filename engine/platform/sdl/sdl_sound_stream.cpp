@@ -57,6 +57,7 @@ bool SdlSoundStream::DecodeChunk() {
     frames = m_file->ReadFrames(m_decoded.data(), kChunkFrames);
   }
   if (frames <= 0) return false;
+  m_inputFrames += frames;
   const auto bytes = static_cast<int>(frames * channels * static_cast<sf_count_t>(sizeof(short)));
   return SDL_AudioStreamPut(m_converter, m_decoded.data(), bytes) == 0;
 }
@@ -78,25 +79,37 @@ void SdlSoundStream::Fill() {
     const std::size_t room = m_ring.size() - held;
     if (room < frameBytes) break;
     const int available = SDL_AudioStreamAvailable(m_converter);
-    if (available >= static_cast<int>(frameBytes)) {
-      std::size_t n = std::min({static_cast<std::size_t>(available), room, m_converted.size()});
+    const std::size_t left = m_drained ? m_lastBytes - m_outputBytes : m_converted.size();
+    if (available >= static_cast<int>(frameBytes) && left >= frameBytes) {
+      std::size_t n =
+          std::min({static_cast<std::size_t>(available), room, m_converted.size(), left});
       n -= n % frameBytes;
       const int got = SDL_AudioStreamGet(m_converter, m_converted.data(), static_cast<int>(n));
       if (got <= 0) break;
       Write(m_converted.data(), static_cast<std::size_t>(got));
+      m_outputBytes += static_cast<std::size_t>(got);
       continue;
     }
     if (m_drained) {
       m_finished.store(true, std::memory_order_release);
       break;
     }
-    if (!DecodeChunk()) {
-      // What the converter still holds back (the resampler's last frames) comes out now.
-      SDL_AudioStreamFlush(m_converter);
-      m_drained = true;
-    }
+    if (!DecodeChunk()) Drain();
   }
   m_ready.store(true, std::memory_order_release);
+}
+
+void SdlSoundStream::Drain() {
+  // NOTE: SDL's resampler keeps its last frames back even when flushed (SDL 2.26): silence after
+  // the end pushes them out, and the output is cut at the length the file converts to.
+  std::fill(m_decoded.begin(), m_decoded.end(), short{0});
+  (void)SDL_AudioStreamPut(m_converter, m_decoded.data(),
+                           static_cast<int>(m_decoded.size() * sizeof(short)));
+  SDL_AudioStreamFlush(m_converter);
+  const std::int64_t frames =
+      (m_inputFrames * m_output.rate + m_file->Info().samplerate / 2) / m_file->Info().samplerate;
+  m_lastBytes = static_cast<std::size_t>(frames) * static_cast<std::size_t>(m_output.FrameBytes());
+  m_drained = true;
 }
 
 void SdlSoundStream::Write(const std::uint8_t* in, std::size_t bytes) {

@@ -65,6 +65,8 @@ class SdlSoundStream {
   bool Open();
   // One chunk of the file into the converter; false when the file has nothing more.
   bool DecodeChunk();
+  // The file has run out: the converter's last frames, then the end.
+  void Drain();
   void Write(const std::uint8_t* in, std::size_t bytes);
 
   const std::string m_name;
@@ -78,7 +80,10 @@ class SdlSoundStream {
   std::vector<short> m_decoded;
   std::vector<std::uint8_t> m_converted;
   bool m_opened = false;
-  bool m_drained = false;  // the converter has had all the input there will be
+  bool m_drained = false;          // the converter has had all the input there will be
+  std::int64_t m_inputFrames = 0;  // frames of the file put into the converter
+  std::size_t m_outputBytes = 0;   // bytes taken out of it
+  std::size_t m_lastBytes = 0;     // the output's length once drained
 
   std::vector<std::uint8_t> m_ring;
   std::atomic<std::size_t> m_written{0};  // bytes ever written (the filling side moves it)
