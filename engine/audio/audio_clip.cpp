@@ -1,13 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/memory_sound_file.h"
 #include "engine/audio/ogg_vorbis_header.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -21,60 +19,15 @@ struct FileFormat {
   int channels = 0;
 };
 
-// libsndfile reads from memory through these callbacks: only the header and, for OGG, the last
-// page's position are read, nothing is decoded (though an OGG's codebooks are set up).
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t position = 0;
-};
-
-sf_count_t MemLength(void* user) {
-  return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
-}
-
-sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
-  auto* file = static_cast<MemoryFile*>(user);
-  const auto size = static_cast<sf_count_t>(file->bytes.size());
-  sf_count_t target = offset;
-  if (whence == SEEK_CUR) target += file->position;
-  if (whence == SEEK_END) target += size;
-  file->position = std::clamp<sf_count_t>(target, 0, size);
-  return file->position;
-}
-
-sf_count_t MemRead(void* out, sf_count_t count, void* user) {
-  auto* file = static_cast<MemoryFile*>(user);
-  const auto size = static_cast<sf_count_t>(file->bytes.size());
-  const sf_count_t n = std::clamp<sf_count_t>(size - file->position, 0, count);
-  std::memcpy(out, file->bytes.data() + file->position, static_cast<std::size_t>(n));
-  file->position += n;
-  return n;
-}
-
-sf_count_t MemWrite(const void*, sf_count_t, void*) {
-  return 0;
-}
-
-sf_count_t MemTell(void* user) {
-  return static_cast<MemoryFile*>(user)->position;
-}
-
 std::optional<FileFormat> ReadFormat(std::string_view name, std::string_view bytes) {
   // Ogg Vorbis, the sounds' usual format, from its headers alone: opening it with the reader
   // below would set up a whole decoder to learn the same.
   if (const auto ogg = OggVorbisHeader::Peek(bytes)) {
     return FileFormat{ogg->frames, ogg->sampleRate, ogg->channels};
   }
-  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
-  MemoryFile file{bytes, 0};
-  SF_INFO info{};
-  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-  if (sf == nullptr) {
-    Log::Error("audio", "'%.*s' is not a readable OGG or WAV file: %s",
-               static_cast<int>(name.size()), name.data(), sf_strerror(nullptr));
-    return std::nullopt;
-  }
-  sf_close(sf);
+  const MemorySoundFile file(name, bytes);
+  if (!file.IsOpen()) return std::nullopt;
+  const SF_INFO& info = file.Info();
   const int major = info.format & SF_FORMAT_TYPEMASK;
   if (major != SF_FORMAT_OGG && major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) {
     Log::Error("audio", "'%.*s' is neither OGG nor WAV", static_cast<int>(name.size()),
@@ -96,8 +49,8 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::string bytes, std::int64_t frames, int sampleRate,
-                     int channels)
+AudioClip::AudioClip(std::string name, std::shared_ptr<const std::string> bytes,
+                     std::int64_t frames, int sampleRate, int channels)
     : m_name(std::move(name)),
       m_bytes(std::move(bytes)),
       m_frames(frames),
@@ -127,15 +80,16 @@ const AudioClip* AudioClip::Load(std::string_view path) {
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
   const auto format = ReadFormat(name, bytes);
   if (!format) return nullptr;
-  return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), std::move(bytes), format->frames,
-                                                  format->sampleRate, format->channels));
+  return std::unique_ptr<AudioClip>(
+      new AudioClip(std::move(name), std::make_shared<const std::string>(std::move(bytes)),
+                    format->frames, format->sampleRate, format->channels));
 }
 
 SoundId AudioClip::Sound() const {
   const std::uint64_t generation = Audio::DeviceGeneration();
   if (m_generation != generation) {
     m_generation = generation;
-    m_sound = Audio::Device().LoadSound(m_name, m_bytes);
+    m_sound = Audio::Device().LoadSharedSound(m_name, m_bytes);
   }
   return m_sound;
 }

@@ -41,10 +41,13 @@ class AudioClip {
   [[nodiscard]] SoundId Sound() const;
 
  private:
-  AudioClip(std::string name, std::string bytes, std::int64_t frames, int sampleRate, int channels);
+  AudioClip(std::string name, std::shared_ptr<const std::string> bytes, std::int64_t frames,
+            int sampleRate, int channels);
 
   std::string m_name;
-  std::string m_bytes;  // the encoded file, kept to decode again on another output
+  // The encoded file, kept to decode again on another output; shared with an output that streams
+  // it.
+  std::shared_ptr<const std::string> m_bytes;
   std::int64_t m_frames;
   int m_sampleRate;
   int m_channels;

@@ -7,6 +7,8 @@
 // Every call is made on the main thread. Unknown or stale ids are ignored.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -33,6 +35,12 @@ class AudioDevice {
   // (off the calling thread) may tell only data that is no such file at once, and log a file
   // that fails later, when it does, playing nothing for it.
   [[nodiscard]] virtual SoundId LoadSound(std::string_view name, std::string_view bytes) = 0;
+  // The same from bytes the caller shares (not null): a device that keeps the encoded file while
+  // the sound is loaded (the SDL output's streamed sounds) holds these rather than a copy.
+  [[nodiscard]] virtual SoundId LoadSharedSound(std::string_view name,
+                                                const std::shared_ptr<const std::string>& bytes) {
+    return LoadSound(name, *bytes);
+  }
   // Stops every voice of the sound and frees it.
   virtual void UnloadSound(SoundId sound) = 0;
 
@@ -45,6 +53,11 @@ class AudioDevice {
   // Volumes are 0..1 (clamped); the master volume scales every voice.
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  // Hands the output what changed since the last Commit in one go, so that voices started in one
+  // frame start at the same sample; the sources commit at the start and end of every frame. A
+  // device may apply changes before (the SDL output does, for sounds decoded whole); one that
+  // waits for Commit says so.
+  virtual void Commit() {}
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct AudioSourceFrames {
   struct Entry {
     World* world;
     World::HookId hook;
+    World::HookId commit;
     std::vector<AudioSource*> sources;
   };
 
@@ -35,7 +36,10 @@ struct AudioSourceFrames {
     if (it == entries.end()) {
       World* w = &world;
       const World::HookId hook = world.AddFrameHook(FramePhase::Early, [w] { Step(*w); });
-      entries.push_back({w, hook, {}});
+      // What the frame's scripts started, paused or stopped reaches the output together.
+      const World::HookId commit =
+          world.AddFrameHook(FramePhase::Late, [] { Audio::Device().Commit(); });
+      entries.push_back({w, hook, commit, {}});
       it = std::prev(entries.end());
     }
     it->sources.push_back(&source);
@@ -49,6 +53,7 @@ struct AudioSourceFrames {
     std::erase(it->sources, &source);
     if (it->sources.empty()) {
       world.RemoveFrameHook(it->hook);
+      world.RemoveFrameHook(it->commit);
       entries.erase(it);
     }
   }
@@ -60,6 +65,9 @@ struct AudioSourceFrames {
     if (it == entries.end()) return;
     // Advancing never enables or disables a source, so the list holds still meanwhile.
     for (AudioSource* source : it->sources) source->Advance(world.DeltaTime(), world.FrameCount());
+    // What changed since the last frame's scripts ran (a scene loaded at its end) and the
+    // restarts of looping sources just made.
+    Audio::Device().Commit();
   }
 };
 

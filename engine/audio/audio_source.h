@@ -5,6 +5,9 @@
 // any fixed step: a clip of length L started in frame N is playing through the frames whose summed
 // time since N is below L, and stops (or wraps, when looping) in the first frame that reaches L.
 //
+// What sources start, pause or stop reaches the output at the end of the frame's scripts (the
+// device's Commit), so that sources started in one frame sound in step.
+//
 // Stopping is the one way a sound ends early: Stop, a new clip (or none), or disabling the source.
 // Scene fields: "clip" (resource path), "loop", "volume", "playOnAwake" (default true: play each
 // time the source becomes enabled, when it has a clip).

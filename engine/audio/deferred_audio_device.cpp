@@ -26,6 +26,12 @@ SoundId DeferredAudioDevice::LoadSound(std::string_view name, std::string_view b
   return device != nullptr ? device->LoadSound(name, bytes) : kNoSound;
 }
 
+SoundId DeferredAudioDevice::LoadSharedSound(std::string_view name,
+                                             const std::shared_ptr<const std::string>& bytes) {
+  AudioDevice* device = Device();
+  return device != nullptr ? device->LoadSharedSound(name, bytes) : kNoSound;
+}
+
 void DeferredAudioDevice::UnloadSound(SoundId sound) {
   if (AudioDevice* device = Device()) device->UnloadSound(sound);
 }
@@ -53,6 +59,10 @@ void DeferredAudioDevice::SetVolume(VoiceId voice, float volume) {
 
 void DeferredAudioDevice::SetMasterVolume(float volume) {
   if (AudioDevice* device = Device()) device->SetMasterVolume(volume);
+}
+
+void DeferredAudioDevice::Commit() {
+  if (m_resolved && m_device != nullptr) m_device->Commit();
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class DeferredAudioDevice final : public AudioDevice {
   [[nodiscard]] AudioDevice* Device();
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
+  [[nodiscard]] SoundId LoadSharedSound(std::string_view name,
+                                        const std::shared_ptr<const std::string>& bytes) override;
   void UnloadSound(SoundId sound) override;
   [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
   void Pause(VoiceId voice) override;
@@ -36,6 +38,8 @@ class DeferredAudioDevice final : public AudioDevice {
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetMasterVolume(float volume) override;
+  // Does not wait for the opening: nothing was asked of a device not yet needed.
+  void Commit() override;
 
  private:
   std::future<std::unique_ptr<AudioDevice>> m_opening;

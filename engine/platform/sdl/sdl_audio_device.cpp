@@ -4,16 +4,24 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
+#include "engine/audio/ogg_vorbis_header.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_stream_mixer.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kChannelBits = 16;
 constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
+// The channel bits of a streamed voice: no mixer channel has that number.
+constexpr VoiceId kStreamChannel = kChannelMask;
+// How often the decoder looks at the streams' rings when nothing wakes it: well inside the time
+// a ring lasts.
+constexpr auto kFillInterval = std::chrono::milliseconds(20);
 
 int MixVolume(float volume) {
   return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
@@ -45,15 +53,28 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
     return nullptr;
   }
   const int allocated = Mix_AllocateChannels(voices);
-  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(allocated, ownsSubsystem));
+  SdlOutputFormat output;
+  int channels = 0;
+  Mix_QuerySpec(&output.rate, &output.format, &channels);
+  output.channels = channels;
+  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(allocated, ownsSubsystem, output));
 }
 
-SdlAudioDevice::SdlAudioDevice(int voices, bool ownsSubsystem)
-    : m_channelVoice(static_cast<std::size_t>(voices), kNoVoice), m_ownsSubsystem(ownsSubsystem) {
+SdlAudioDevice::SdlAudioDevice(int voices, bool ownsSubsystem, const SdlOutputFormat& output)
+    : m_streams(std::make_unique<SdlStreamMixer>(output)),
+      m_channelVoice(static_cast<std::size_t>(voices), kNoVoice),
+      m_ownsSubsystem(ownsSubsystem) {
   m_decoder = std::thread([this] { RunDecoder(); });
+  Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
+}
+
+void SdlAudioDevice::PostMix(void* device, std::uint8_t* stream, int bytes) {
+  static_cast<SdlAudioDevice*>(device)->m_streams->Mix(stream, static_cast<std::size_t>(bytes));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  // Once this returns the audio thread mixes no stream any more.
+  Mix_SetPostMix(nullptr, nullptr);
   {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
@@ -73,6 +94,16 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
+  return Load(name, bytes, nullptr);
+}
+
+SoundId SdlAudioDevice::LoadSharedSound(std::string_view name,
+                                        const std::shared_ptr<const std::string>& bytes) {
+  return Load(name, *bytes, &bytes);
+}
+
+SoundId SdlAudioDevice::Load(std::string_view name, std::string_view bytes,
+                             const std::shared_ptr<const std::string>* shared) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
     return kNoSound;
@@ -83,6 +114,12 @@ SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes)
     return kNoSound;
   }
   const SoundId id = m_nextSound++;
+  if (const auto ogg = OggVorbisHeader::Peek(bytes);
+      ogg && static_cast<double>(ogg->frames) >= kStreamSeconds * ogg->sampleRate) {
+    auto kept = shared != nullptr ? *shared : std::make_shared<const std::string>(bytes);
+    m_streamed.emplace(id, Streamed{std::string(name), std::move(kept)});
+    return id;
+  }
   {
     const std::lock_guard lock(m_mutex);
     m_queue.push_back({id, std::string(name), std::string(bytes)});
@@ -106,8 +143,14 @@ Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
 void SdlAudioDevice::RunDecoder() {
   std::unique_lock lock(m_mutex);
   while (true) {
-    m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+    m_wake.wait_for(lock, kFillInterval, [this] { return m_stop || m_fill || !m_queue.empty(); });
     if (m_stop) break;
+    // The streams first, between every two sounds decoded whole: a ring lasts half a second.
+    m_fill = false;
+    lock.unlock();
+    m_streams->Fill();
+    lock.lock();
+    if (m_queue.empty()) continue;
     const Job job = std::move(m_queue.front());
     m_queue.pop_front();
     m_decoding.insert(job.id);
@@ -151,6 +194,11 @@ Mix_Chunk* SdlAudioDevice::Chunk(SoundId sound) {
 }
 
 void SdlAudioDevice::UnloadSound(SoundId sound) {
+  if (const auto streamed = m_streamed.find(sound); streamed != m_streamed.end()) {
+    m_streams->StopSound(streamed->second.bytes);
+    m_streamed.erase(streamed);
+    return;
+  }
   if (Chunk(sound) == nullptr) return;
   const auto it = m_chunks.find(sound);
   // Mix_FreeChunk halts every channel still playing the chunk before freeing it.
@@ -159,6 +207,18 @@ void SdlAudioDevice::UnloadSound(SoundId sound) {
 }
 
 VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
+  if (const auto streamed = m_streamed.find(sound); streamed != m_streamed.end()) {
+    const VoiceId voice = (m_nextSerial++ << kChannelBits) | kStreamChannel;
+    if (!m_streams->Start(voice, streamed->second.name, streamed->second.bytes, volume, loop)) {
+      return kNoVoice;
+    }
+    {
+      const std::lock_guard lock(m_mutex);
+      m_fill = true;
+    }
+    m_wake.notify_one();
+    return voice;
+  }
   Mix_Chunk* chunk = Chunk(sound);
   if (chunk == nullptr) return kNoVoice;
   // The first free channel (paused ones are busy, so never taken over), its volume set before
@@ -182,15 +242,22 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
   return static_cast<int>(channel);
 }
 
+bool SdlAudioDevice::IsStreamVoice(VoiceId voice) {
+  return voice != kNoVoice && (voice & kChannelMask) == kStreamChannel;
+}
+
 void SdlAudioDevice::Pause(VoiceId voice) {
+  if (IsStreamVoice(voice)) return m_streams->Pause(voice);
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
+  if (IsStreamVoice(voice)) return m_streams->Resume(voice);
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
+  if (IsStreamVoice(voice)) return m_streams->Stop(voice);
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -198,11 +265,21 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+  if (IsStreamVoice(voice)) return m_streams->SetVolume(voice, volume);
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 void SdlAudioDevice::SetMasterVolume(float volume) {
   Mix_MasterVolume(MixVolume(volume));
+  m_streams->SetMasterVolume(volume);
+}
+
+std::size_t SdlAudioDevice::StreamsPlaying() const {
+  return m_streams->Playing();
+}
+
+void SdlAudioDevice::Commit() {
+  m_streams->Commit();
 }
 
 }  // namespace engine::sdl
