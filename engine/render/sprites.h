@@ -3,7 +3,8 @@
 // image Kids/boy1/head.svg (or .png) and its optional sidecar Kids/boy1/head.sprite.json (pivot,
 // density, border, rectangle, or another texture to cut from; docs/sprites.md). Each sprite is
 // made once and shared while anything holds it. Load reads files: call it while loading, not per
-// frame.
+// frame. Load may run on any thread (a scene read ahead loads its sprites on a thread of its own);
+// ReleaseUnused on the main thread.
 
 #include <memory>
 #include <string_view>

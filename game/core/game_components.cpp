@@ -74,6 +74,7 @@ void RegisterGameComponents() {
   r.Register<C_Particle>("C_Particle");
   r.Register<C_Autoplay>("C_Autoplay");
   r.Register<C_PlayerController>("C_PlayerController");
+  r.RegisterReadAhead("C_PlayerController", &C_PlayerController::ReadAhead);
   r.Register<C_Player>("C_Player");
   r.Register<C_MG_Start>("C_MG_Start");
   r.Register<C_Bus>("C_Bus");

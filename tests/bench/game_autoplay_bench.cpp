@@ -25,6 +25,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_components.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
@@ -79,6 +80,8 @@ void Register() {
     RegisterTextComponents();
     game::RegisterGameComponents();
     app::RegisterDemoComponents();
+    // As the runtime does: particles draw the resource folder's sprites.
+    ParticleRenderer::UseResourceSprites();
     return true;
   }();
   (void)once;
