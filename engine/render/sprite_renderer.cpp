@@ -158,13 +158,6 @@ void SpriteRenderer::Draw(DrawContext& context) {
   }
 }
 
-void SpriteRenderer::ReadAhead(const FieldReader& fields,
-                               std::vector<std::shared_ptr<const void>>& keep) {
-  const std::string path = fields.String("sprite");
-  if (path.empty()) return;
-  if (auto sprite = Sprites::Load(path)) keep.push_back(std::move(sprite));
-}
-
 void SpriteRenderer::Load(const FieldReader& fields) {
   Renderer::Load(fields);
   if (fields.Has("sprite")) {

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/vec.h"
@@ -51,9 +50,6 @@ class SpriteRenderer : public Renderer {
   // Fields: sprite (resource path), color, flipX, flipY, drawMode ("Simple" / "Sliced" or 0 / 1),
   // size [w, h], sortingOrder.
   void Load(const FieldReader& fields) override;
-  // Loads the sprite Load of these fields will use, off the main thread (a scene read ahead),
-  // into `keep`.
-  static void ReadAhead(const FieldReader& fields, std::vector<std::shared_ptr<const void>>& keep);
 
  private:
   std::shared_ptr<const Sprite> m_sprite;

@@ -73,6 +73,24 @@ std::size_t Sprites::ReleaseUnused() {
   return released;
 }
 
+std::function<void(const FieldReader&, Sprites::Keep&)> Sprites::ReadAheadOf(
+    std::vector<std::string> names) {
+  return [names = std::move(names)](const FieldReader& fields, Keep& keep) {
+    for (const std::string& name : names) {
+      const nlohmann::json& raw = fields.Raw(name);
+      std::vector<std::string> paths;
+      if (raw.is_string()) {
+        paths.push_back(raw.get<std::string>());
+      } else if (raw.is_array()) {
+        paths = fields.Strings(name);
+      }
+      for (const std::string& path : paths) {
+        if (auto sprite = path.empty() ? nullptr : Load(path)) keep.push_back(std::move(sprite));
+      }
+    }
+  };
+}
+
 std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
   if (!Resources::IsSafePath(path)) {
     Log::Error("render", "refused sprite path '%.*s'", static_cast<int>(path.size()), path.data());
