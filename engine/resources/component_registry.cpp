@@ -19,7 +19,7 @@ bool ComponentRegistry::Has(std::string_view name) const {
 void ComponentRegistry::ReadAheadFor(std::string_view name, const FieldReader& fields,
                                      Keep& keep) const {
   const auto it = m_readAheads.find(name);
-  if (it != m_readAheads.end()) it->second(fields, keep);
+  if (it != m_readAheads.end() && it->second) it->second(fields, keep);
 }
 
 }  // namespace engine
