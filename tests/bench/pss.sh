@@ -11,15 +11,10 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-8}
 driver=${2:-opengl}
 size=1280x720
-bench=build/bench/tests/bench
 prog=build/bench/app/kindergarten
-testsprite=/usr/libexec/installed-tests/SDL2/testsprite2
-for f in "$bench/sprites_window" "$prog" "$testsprite"; do
-  [ -x "$f" ] || { echo "pss: $f is missing" >&2; exit 2; }
-done
-
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
+require_programs pss "$bench/sprites_window" "$prog" "$testsprite"
 start_display 88
 export SDL_RENDER_DRIVER=$driver
 

@@ -10,14 +10,9 @@ cd "$(dirname "$0")/../.."
 pairs=${1:-3}
 seconds=${2:-5}
 size=1280x720
-bench=build/bench/tests/bench
-testsprite=/usr/libexec/installed-tests/SDL2/testsprite2
-for f in "$bench/sprites_window" "$bench/bare_window" "$testsprite"; do
-  [ -x "$f" ] || { echo "vs_sdl: $f is missing" >&2; exit 2; }
-done
-
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
+require_programs vs_sdl "$bench/sprites_window" "$bench/bare_window" "$testsprite"
 start_display 87
 make_ball "$work/ball.bmp"
 

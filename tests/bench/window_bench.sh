@@ -1,6 +1,18 @@
 # Shared by the benchmarks that measure in a window (vs_sdl.sh, pss.sh); sourced, not run.
 # Needs $work (a temporary folder) set by the caller.
 
+bench=build/bench/tests/bench
+testsprite=/usr/libexec/installed-tests/SDL2/testsprite2
+
+# Exits with 2 naming the first of the programs that is not built or installed.
+require_programs() {  # caller program...
+  local who=$1
+  shift
+  for f in "$@"; do
+    [ -x "$f" ] || { echo "$who: $f is missing" >&2; exit 2; }
+  done
+}
+
 # An Xvfb display of our own on :$1 when none is set; stopped at exit with the temporary folder.
 xvfb_pid=""
 cleanup() {

@@ -257,8 +257,11 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, i
   Flush();
   const SDL_Rect src{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)),
                      static_cast<int>(std::round(u1 - u0)), static_cast<int>(std::round(v1 - v0))};
-  const SDL_FRect dst{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x),
-                      std::fabs(c.y - a.y)};
+  // The software renderer cuts the destination to whole pixels by truncation: a width of
+  // 47.99998 would become 47 and send a 1:1 copy down its scaling blit, a pixel short.
+  const auto snapped = [&whole](float t) { return whole(t) ? std::round(t) : t; };
+  const SDL_FRect dst{std::min(a.x, c.x), std::min(a.y, c.y), snapped(std::fabs(c.x - a.x)),
+                      snapped(std::fabs(c.y - a.y))};
   int flip = SDL_FLIP_NONE;
   if ((a.u < c.u) != (a.x < c.x)) flip |= SDL_FLIP_HORIZONTAL;
   if ((a.v < c.v) != (a.y < c.y)) flip |= SDL_FLIP_VERTICAL;
