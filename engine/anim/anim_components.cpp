@@ -7,7 +7,9 @@
 namespace engine {
 
 void RegisterAnimComponents() {
-  ComponentRegistry::Instance().Register<Animator>("Animator");
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Register<Animator>("Animator");
+  registry.RegisterReadAhead("Animator", &Animator::ReadAhead);
   // The built-in Transform and GameObject properties come with the registry itself.
   (void)AnimatedProperties::Instance();
 }

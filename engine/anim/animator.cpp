@@ -266,6 +266,12 @@ void Animator::Load(const FieldReader& fields) {
   }
 }
 
+void Animator::ReadAhead(const FieldReader& fields,
+                         std::vector<std::shared_ptr<const void>>& /*keep: controllers stay*/) {
+  const std::string path = fields.String("controller");
+  if (!path.empty()) (void)AnimatorController::Load(path);
+}
+
 void Animator::LateUpdate() {
   Advance(Time::DeltaTime() * m_speed);
 }

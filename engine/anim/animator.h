@@ -95,6 +95,9 @@ class Animator : public Component {
 
   // Scene fields: "controller" (resource path), "speed" (1), "keepStateOnDisable" (false).
   void Load(const FieldReader& fields) override;
+  // Loads the controller (and its clips) that Load of these fields will use into their shared
+  // caches; safe off the main thread (the registry's read-ahead of a scene).
+  static void ReadAhead(const FieldReader& fields, std::vector<std::shared_ptr<const void>>& keep);
   void LateUpdate() override;
   void OnDisable() override;
 

@@ -63,6 +63,9 @@ class Component {
   bool m_awoken = false;
   bool m_started = false;
   bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+  // In the world's list of components to activate when the construction ends: a scene's build
+  // adds thousands, and looking each up in the list made the build quadratic.
+  bool m_activationPending = false;
   std::size_t m_updateSlot = 0;  // index in the world's update list
 };
 

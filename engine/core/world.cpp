@@ -87,8 +87,11 @@ GameObject* World::Find(std::string_view path) const {
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const Scene* scene : {m_active.get(), m_persistent.get()}) {
-      for (GameObject* root : scene->Roots()) {
-        if (root->Name() != rootName) continue;
+      // The roots in creation order, without collecting them: a scene's references are
+      // resolved through here, each one a walk over the scene's objects.
+      for (const auto& o : scene->Objects()) {
+        GameObject* root = o.get();
+        if (root->Name() != rootName || root->Parent() != nullptr || root->IsDestroyed()) continue;
         if (GameObject* found = rest.empty() ? root : root->Find(rest)) return found;
       }
     }
@@ -142,14 +145,16 @@ void World::Unregister(Component& component) {
       m_behaviours[component.m_updateSlot] == &component) {
     m_behaviours[component.m_updateSlot] = nullptr;
   }
-  std::replace(m_pendingActivation.begin(), m_pendingActivation.end(), &component,
-               static_cast<Component*>(nullptr));
+  if (component.m_activationPending) {
+    std::replace(m_pendingActivation.begin(), m_pendingActivation.end(), &component,
+                 static_cast<Component*>(nullptr));
+  }
 }
 
 void World::Activate(Component& c) {
   if (m_construction > 0) {
-    if (std::find(m_pendingActivation.begin(), m_pendingActivation.end(), &c) ==
-        m_pendingActivation.end()) {
+    if (!c.m_activationPending) {
+      c.m_activationPending = true;
       m_pendingActivation.push_back(&c);
     }
     return;
@@ -177,6 +182,9 @@ void World::EndConstruction() {
   if (--m_construction > 0) return;
   std::vector<Component*> pending;
   pending.swap(m_pendingActivation);
+  for (Component* c : pending) {
+    if (c != nullptr) c->m_activationPending = false;
+  }
   // All Awakes first, then the enables, as a loaded scene expects.
   for (Component* c : pending) {
     if (c != nullptr && !c->m_awoken && c->m_object->IsActiveInHierarchy()) {

@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/soft_dot.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprites.h"
+#include "engine/render/texture.h"
 #include "engine/resources/field_reader.h"
 
 namespace engine {
@@ -23,6 +26,20 @@ ParticleRenderer::SpriteLookup& LookupSlot() {
 
 void ParticleRenderer::SetSpriteLookup(SpriteLookup lookup) {
   LookupSlot() = std::move(lookup);
+}
+
+void ParticleRenderer::UseResourceSprites() {
+  SetSpriteLookup([](std::string_view path, RenderDevice& device) -> std::optional<ParticleSprite> {
+    const auto sprite = Sprites::Load(path);
+    if (!sprite) return std::nullopt;
+    const auto& texture = sprite->GetTexture();
+    const TextureId id = texture->AcquireNow(device, 1.0f);
+    if (id == kNoTexture) return std::nullopt;
+    UvRect uv = sprite->Uv();
+    const Vec2 k = texture->UvScale();
+    uv = {uv.u0 * k.x, uv.v0 * k.y, uv.u1 * k.x, uv.v1 * k.y};
+    return ParticleSprite{id, uv, sprite};
+  });
 }
 
 ParticleRenderer::~ParticleRenderer() {

@@ -32,6 +32,9 @@ class ParticleRenderer : public Renderer {
   using SpriteLookup =
       std::function<std::optional<ParticleSprite>(std::string_view path, RenderDevice& device)>;
   static void SetSpriteLookup(SpriteLookup lookup);
+  // The program's lookup: sprites of the resource folder (Sprites::Load), each texture made on the
+  // device at once at its natural density.
+  static void UseResourceSprites();
 
   ParticleRenderer() = default;
   ~ParticleRenderer() override;

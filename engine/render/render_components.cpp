@@ -26,6 +26,7 @@ void RegisterColorChannel(AnimatedProperties& props, const char* name, float Col
 void RegisterRenderComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Register<SpriteRenderer>("SpriteRenderer");
+  registry.RegisterReadAhead("SpriteRenderer", Sprites::ReadAheadOf({"sprite"}));
   registry.Register<Camera>("Camera");
   registry.Register<ClipMask>("ClipMask");
 

@@ -1,6 +1,7 @@
 #include "engine/render/sprites.h"
 
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,6 +18,10 @@ constexpr std::string_view kSidecar = ".sprite.json";
 std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
   static auto* cache = new std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>();
   return *cache;
+}
+std::mutex& CacheMutex() {
+  static auto* mutex = new std::mutex();
+  return *mutex;
 }
 
 // A list of exactly `n` numbers, or nothing (logged when present but malformed).
@@ -58,10 +63,32 @@ std::shared_ptr<const Sprite> FromSidecar(std::string_view path, const std::stri
 }  // namespace
 
 std::size_t Sprites::ReleaseUnused() {
-  const std::size_t released =
-      std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::size_t released = 0;
+  {
+    const std::lock_guard lock(CacheMutex());
+    released =
+        std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
   (void)Texture::ReleaseUnused();
   return released;
+}
+
+std::function<void(const FieldReader&, Sprites::Keep&)> Sprites::ReadAheadOf(
+    std::vector<std::string> names) {
+  return [names = std::move(names)](const FieldReader& fields, Keep& keep) {
+    for (const std::string& name : names) {
+      const nlohmann::json& raw = fields.Raw(name);
+      std::vector<std::string> paths;
+      if (raw.is_string()) {
+        paths.push_back(raw.get<std::string>());
+      } else if (raw.is_array()) {
+        paths = fields.Strings(name);
+      }
+      for (const std::string& path : paths) {
+        if (auto sprite = path.empty() ? nullptr : Load(path)) keep.push_back(std::move(sprite));
+      }
+    }
+  };
 }
 
 std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
@@ -74,8 +101,12 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
   std::string key = Resources::Root().native();
   key += '\0';
   key.append(path);
-  auto& cache = Cache();
-  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  {
+    const std::lock_guard lock(CacheMutex());
+    auto& cache = Cache();
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  }
+  // Made unlocked (it reads files); two threads making one sprite at once both get the first kept.
 
   std::shared_ptr<const Sprite> sprite;
   if (const auto sidecar = Resources::Find(path, {kSidecar})) {
@@ -89,8 +120,8 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
     Log::Error("render", "no sprite '%.*s'", static_cast<int>(path.size()), path.data());
     return nullptr;
   }
-  cache.emplace(key, sprite);
-  return sprite;
+  const std::lock_guard lock(CacheMutex());
+  return Cache().emplace(std::move(key), std::move(sprite)).first->second;
 }
 
 }  // namespace engine

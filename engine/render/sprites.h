@@ -3,14 +3,20 @@
 // image Kids/boy1/head.svg (or .png) and its optional sidecar Kids/boy1/head.sprite.json (pivot,
 // density, border, rectangle, or another texture to cut from; docs/sprites.md). Each sprite is
 // made once and shared while anything holds it. Load reads files: call it while loading, not per
-// frame.
+// frame. Load may run on any thread (a scene read ahead loads its sprites on a thread of its own);
+// ReleaseUnused on the main thread.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
 namespace engine {
+
+class FieldReader;
 
 class Sprites {
  public:
@@ -21,6 +27,12 @@ class Sprites {
   // returns how many sprites. Objects that keep a sprite (those of the persistent scene among
   // them) keep it and its texture.
   static std::size_t ReleaseUnused();
+
+  using Keep = std::vector<std::shared_ptr<const void>>;
+  // A read-ahead (ComponentRegistry::RegisterReadAhead) for a component type whose fields `names`
+  // each hold a sprite path or a list of them: loads those sprites into `keep`.
+  [[nodiscard]] static std::function<void(const FieldReader&, Keep& keep)> ReadAheadOf(
+      std::vector<std::string> names);
 };
 
 }  // namespace engine

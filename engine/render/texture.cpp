@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -26,6 +25,10 @@ constexpr int kSettleFrames = 8;
 std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
   static auto* cache = new std::map<std::string, std::shared_ptr<Texture>, std::less<>>();
   return *cache;
+}
+std::mutex& CacheMutex() {
+  static auto* mutex = new std::mutex();
+  return *mutex;
 }
 std::vector<Texture*>& Touched() {
   static auto* touched = new std::vector<Texture*>();
@@ -51,15 +54,6 @@ std::size_t BytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
-}
-
 ImageDecoder* DecoderOrLog(const std::string& name) {
   ImageDecoder* decoder = ImageDecoder::Current();
   if (decoder == nullptr) Log::Error("render", "no image decoder to read %s", name.c_str());
@@ -74,11 +68,14 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
                path.data());
     return nullptr;
   }
-  const std::string key = file->lexically_normal().string();
-  auto& cache = Cache();
-  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string key = file->lexically_normal().string();
+  {
+    const std::lock_guard lock(CacheMutex());
+    auto& cache = Cache();
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  }
 
-  const auto bytes = ReadFile(*file);
+  const auto bytes = Resources::ReadFile(*file);
   if (!bytes) {
     Log::Error("render", "cannot read %s", key.c_str());
     return nullptr;
@@ -86,14 +83,28 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   std::shared_ptr<Texture> texture = file->extension() == ".svg"
                                          ? FromSvg(*bytes, std::string(path))
                                          : FromEncoded(*bytes, std::string(path));
-  if (texture) cache.emplace(key, texture);
-  return texture;
+  if (!texture) return nullptr;
+  // Read unlocked; a texture made twice at once is dropped for the first, before anything used it.
+  const std::lock_guard lock(CacheMutex());
+  return Cache().emplace(std::move(key), std::move(texture)).first->second;
 }
 
 std::size_t Texture::ReleaseUnused() {
-  auto& cache = Cache();
-  // Releasing one texture destroys nothing else in the cache, so the walk stays valid.
-  return std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // The released textures are destroyed outside the lock (their device textures go with them).
+  std::vector<std::shared_ptr<Texture>> released;
+  {
+    const std::lock_guard lock(CacheMutex());
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.use_count() == 1) {
+        released.push_back(std::move(it->second));
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return released.size();
 }
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {

@@ -30,7 +30,8 @@ namespace engine {
 class Texture {
  public:
   // "Art/sun" as Art/sun.svg, else Art/sun.png, under the resource root. One shared object per
-  // file for the process; nullptr (logged) when the file is missing or cannot be decoded.
+  // file for the process; nullptr (logged) when the file is missing or cannot be decoded. Safe
+  // from any thread (sprites read ahead with a scene); everything else here is the main thread's.
   [[nodiscard]] static std::shared_ptr<Texture> Load(std::string_view path);
   // Forgets the loaded textures no one else holds, freeing their pixels and device textures (a
   // later Load reads the file again); returns how many. The render system calls it after a

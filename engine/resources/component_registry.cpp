@@ -16,4 +16,10 @@ bool ComponentRegistry::Has(std::string_view name) const {
   return m_factories.find(name) != m_factories.end();
 }
 
+void ComponentRegistry::ReadAheadFor(std::string_view name, const FieldReader& fields,
+                                     Keep& keep) const {
+  const auto it = m_readAheads.find(name);
+  if (it != m_readAheads.end() && it->second) it->second(fields, keep);
+}
+
 }  // namespace engine

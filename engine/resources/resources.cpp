@@ -61,14 +61,30 @@ std::optional<std::string> Resources::ReadText(std::string_view path,
     Log::Error("resources", "no resource '%.*s'", static_cast<int>(path.size()), path.data());
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Log::Error("resources", "cannot read %s", file->c_str());
-    return std::nullopt;
+  auto text = ReadFile(*file);
+  if (!text) Log::Error("resources", "cannot read %s", file->c_str());
+  return text;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  // Sized from the file and read at once: copying through a string stream cost more than the
+  // read itself (a scene's load reads hundreds of files, its sounds megabytes).
+  const std::streamoff size = in.tellg();
+  if (size >= 0) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Not a file of known size (a pipe): as a stream.
+  in.clear();
+  in.seekg(0);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
 }
 
 std::vector<std::string> Resources::List(std::string_view folder,

@@ -26,6 +26,9 @@ class Resources {
   // The whole file as bytes; empty (and one log line) when it cannot be read.
   [[nodiscard]] static std::optional<std::string> ReadText(
       std::string_view path, std::initializer_list<std::string_view> extensions = {""});
+  // The whole of a file found already, read in one piece; empty when it cannot be read (not
+  // logged). Safe from any thread.
+  [[nodiscard]] static std::optional<std::string> ReadFile(const std::filesystem::path& file);
   // Resource paths of the files directly in a folder whose names end with one of the extensions,
   // without the extension, sorted by name.
   [[nodiscard]] static std::vector<std::string> List(

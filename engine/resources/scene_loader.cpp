@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,11 +40,74 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
   return doc;
 }
 
+// Template documents by resource path, read with a scene ahead of its build; nothing for one that
+// could not be read (and was logged then).
+using TemplateDocs = std::map<std::string, std::optional<nlohmann::json>, std::less<>>;
+
+// A scene document read ahead, with the templates it names and what its components' read-aheads
+// loaded into caches that drop what nothing holds (kept until the scene is built).
+struct SceneRead {
+  std::optional<nlohmann::json> doc;
+  TemplateDocs templates;
+  ComponentRegistry::Keep keep;
+};
+
+// Walks a scene read ahead as the Builder will build it: reads the templates it names and runs
+// the components' read-aheads (ComponentRegistry), so that the build finds their files loaded.
+// Runs on the read-ahead thread; every template is walked once.
+class AheadWalker {
+ public:
+  AheadWalker(SceneRead& read, std::string context)
+      : m_templates(read.templates), m_keep(read.keep), m_context(std::move(context)) {}
+
+  void Walk(const nlohmann::json& desc, int nesting, int templateDepth) {
+    if (nesting >= SceneLoader::kMaxNesting || !desc.is_object()) return;
+    const auto templ = desc.find("template");
+    if (templ != desc.end() && templ->is_string() && templateDepth < kMaxTemplateDepth) {
+      const std::string path = templ->get<std::string>();
+      if (m_templates.find(path) == m_templates.end()) {
+        const auto& doc = m_templates.emplace(path, ReadJson(path)).first->second;
+        if (doc) Walk(TemplateRoot(*doc), nesting, templateDepth + 1);
+      }
+    }
+    const auto components = desc.find("components");
+    if (components != desc.end() && components->is_array()) {
+      const ComponentRegistry& registry = ComponentRegistry::Instance();
+      for (const auto& c : *components) {
+        const auto type = c.is_object() ? c.find("type") : c.end();
+        if (type == c.end() || !type->is_string()) continue;
+        registry.ReadAheadFor(type->get<std::string>(), FieldReader(c, nullptr, m_context), m_keep);
+      }
+    }
+    const auto children = desc.find("children");
+    if (children != desc.end() && children->is_array()) {
+      for (const auto& child : *children) Walk(child, nesting + 1, templateDepth);
+    }
+  }
+
+ private:
+  TemplateDocs& m_templates;
+  ComponentRegistry::Keep& m_keep;
+  std::string m_context;
+};
+
+SceneRead ReadScene(const std::string& path) {
+  SceneRead read;
+  read.doc = ReadJson(path);
+  if (!read.doc || !read.doc->is_object()) return read;
+  const auto objects = read.doc->find("objects");
+  if (objects == read.doc->end() || !objects->is_array()) return read;
+  AheadWalker walker(read, path);
+  for (const auto& o : *objects) walker.Walk(o, 0, 0);
+  return read;
+}
+
 // The one scene read ahead (Prefetch), with the root and path it was read from.
 struct ReadAhead {
   int index = -1;
   std::string file;
-  std::future<std::optional<nlohmann::json>> doc;
+  std::future<SceneRead> read;
+  std::future<void> freeing;  // the last scene's documents, being freed
 };
 // Never destroyed: a read still running at exit must not be waited for by static destruction.
 ReadAhead& Ahead() {
@@ -56,7 +120,9 @@ std::string AheadKey(const std::string& path) {
 
 class Builder {
  public:
-  explicit Builder(std::string context) : m_context(std::move(context)) {}
+  // `ahead`: templates read ahead with the scene, used instead of reading them again.
+  explicit Builder(std::string context, const TemplateDocs* ahead = nullptr)
+      : m_context(std::move(context)), m_ahead(ahead) {}
 
   GameObject* Build(const nlohmann::json& desc, Transform* parent, int depth) {
     // Each level of children costs stack; a hostile file nesting thousands deep would overflow
@@ -98,10 +164,18 @@ class Builder {
                  kMaxTemplateDepth);
       return nullptr;
     }
-    const auto doc = ReadJson(path);
-    if (!doc) return nullptr;
+    std::optional<nlohmann::json> own;
+    const nlohmann::json* doc = nullptr;
+    const auto ahead = m_ahead != nullptr ? m_ahead->find(path) : TemplateDocs::const_iterator{};
+    if (m_ahead != nullptr && ahead != m_ahead->end()) {
+      doc = ahead->second ? &*ahead->second : nullptr;
+    } else {
+      own = ReadJson(path);
+      doc = own ? &*own : nullptr;
+    }
+    if (doc == nullptr) return nullptr;
     // A template's references are relative to its own root; its nesting adds to this one's.
-    Builder inner(path);
+    Builder inner(path, m_ahead);
     inner.m_nesting = m_nesting;
     GameObject* object = inner.Build(TemplateRoot(*doc), parent, depth + 1);
     m_nestingReported = m_nestingReported || inner.m_nestingReported;
@@ -158,10 +232,29 @@ class Builder {
   }
 
   std::string m_context;
+  const TemplateDocs* m_ahead;
   ReferenceResolver m_resolver;
   int m_nesting = 0;  // levels of children above the object being built
   bool m_nestingReported = false;
 };
+
+bool BuildObjects(const nlohmann::json& scene, std::string_view context,
+                  const TemplateDocs* ahead) {
+  const auto objects = scene.is_object() ? scene.find("objects") : scene.end();
+  if (!scene.is_object() || objects == scene.end() || !objects->is_array()) {
+    Log::Error("scene", "%.*s: a scene needs an \"objects\" list", static_cast<int>(context.size()),
+               context.data());
+    return false;
+  }
+  World& world = World::Current();
+  world.BeginConstruction();
+  Builder builder{std::string(context), ahead};
+  for (const auto& o : *objects) builder.Build(o, nullptr, 0);
+  // References inside a scene are absolute ("/Root/Child"); templates resolve their own.
+  builder.Resolve(nullptr);
+  world.EndConstruction();
+  return true;
+}
 
 std::vector<std::string> SceneList() {
   std::vector<std::string> scenes;
@@ -195,20 +288,7 @@ GameObject* SceneLoader::Instantiate(std::string_view path, Transform* parent) {
 }
 
 bool SceneLoader::BuildScene(const nlohmann::json& scene, std::string_view context) {
-  const auto objects = scene.is_object() ? scene.find("objects") : scene.end();
-  if (!scene.is_object() || objects == scene.end() || !objects->is_array()) {
-    Log::Error("scene", "%.*s: a scene needs an \"objects\" list", static_cast<int>(context.size()),
-               context.data());
-    return false;
-  }
-  World& world = World::Current();
-  world.BeginConstruction();
-  Builder builder{std::string(context)};
-  for (const auto& o : *objects) builder.Build(o, nullptr, 0);
-  // References inside a scene are absolute ("/Root/Child"); templates resolve their own.
-  builder.Resolve(nullptr);
-  world.EndConstruction();
-  return true;
+  return BuildObjects(scene, context, nullptr);
 }
 
 int SceneLoader::SceneCount() {
@@ -222,14 +302,15 @@ bool SceneLoader::LoadScene(int index) {
     return false;
   }
   const std::string& path = scenes[static_cast<std::size_t>(index)];
-  std::optional<nlohmann::json> doc;
+  SceneRead read;
   ReadAhead& ahead = Ahead();
-  if (ahead.index == index && ahead.file == AheadKey(path) && ahead.doc.valid()) {
-    doc = ahead.doc.get();
+  if (ahead.index == index && ahead.file == AheadKey(path) && ahead.read.valid()) {
+    read = ahead.read.get();
     ahead.index = -1;
   } else {
-    doc = ReadJson(path);
+    read.doc = ReadJson(path);
   }
+  const std::optional<nlohmann::json>& doc = read.doc;
   if (!doc) return false;
   if (!doc->is_object()) {
     Log::Error("scene", "%s: a scene must be a JSON object", path.c_str());
@@ -237,7 +318,14 @@ bool SceneLoader::LoadScene(int index) {
   }
   World& world = World::Current();
   world.NewScene(FieldReader(*doc, nullptr, path).String("name", path), index);
-  return BuildScene(*doc, path);
+  const bool built = BuildObjects(*doc, path, &read.templates);
+  // The built scene holds what was kept for it now. The documents are trees of a hundred thousand
+  // nodes and freeing them costs a third of the build: a thread of its own does that.
+  read.keep.clear();
+  ahead.freeing = std::async(std::launch::async, [docs = std::move(read)]() mutable {
+    const SceneRead gone = std::move(docs);
+  });
+  return built;
 }
 
 void SceneLoader::Prefetch(int index) {
@@ -249,7 +337,7 @@ void SceneLoader::Prefetch(int index) {
   ahead.index = index;
   ahead.file = AheadKey(path);
   // A read still running for another scene is waited for here, as its future goes.
-  ahead.doc = std::async(std::launch::async, [path] { return ReadJson(path); });
+  ahead.read = std::async(std::launch::async, [path] { return ReadScene(path); });
 }
 
 void SceneLoader::RequestLoadScene(int index) {

@@ -34,10 +34,12 @@ class SceneLoader {
   static bool LoadScene(int index);
   // Loads at the end of the current frame, as a scene change from inside an update must.
   static void RequestLoadScene(int index);
-  // Reads and parses the file of the scene of that build index on a thread of its own, so that a
-  // later LoadScene of it only builds the objects (a preloader's successor, read while the
-  // preloader shows). One scene ahead at a time; LoadScene waits for it if it is not done, and
-  // reads the file itself if another scene, or another resource root, was read ahead.
+  // Reads and parses the file of the scene of that build index on a thread of its own, with the
+  // templates it names and what its components' read-aheads load (ComponentRegistry: animation
+  // controllers and clips), so that a later LoadScene of it only builds the objects (a
+  // preloader's successor, read while the preloader shows). One scene ahead at a time; LoadScene
+  // waits for it if it is not done, and reads the file itself if another scene, or another
+  // resource root, was read ahead.
   static void Prefetch(int index);
   [[nodiscard]] static int SceneCount();
   // Builds the objects of a scene document into the active scene.

@@ -27,8 +27,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprites.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
@@ -152,18 +150,7 @@ bool Runtime::Init(std::string& error) {
   RegisterTextComponents();
   RegisterParticleComponents();
   // Particles take their pictures from the sprites of the resource folder.
-  ParticleRenderer::SetSpriteLookup(
-      [](std::string_view path, RenderDevice& device) -> std::optional<ParticleSprite> {
-        const auto sprite = Sprites::Load(path);
-        if (!sprite) return std::nullopt;
-        const auto& texture = sprite->GetTexture();
-        const TextureId id = texture->AcquireNow(device, 1.0f);
-        if (id == kNoTexture) return std::nullopt;
-        UvRect uv = sprite->Uv();
-        const Vec2 k = texture->UvScale();
-        uv = {uv.u0 * k.x, uv.v0 * k.y, uv.u1 * k.x, uv.v1 * k.y};
-        return ParticleSprite{id, uv, sprite};
-      });
+  ParticleRenderer::UseResourceSprites();
 
   m_world = std::make_unique<World>();
   if (m_options.fixedDelta > 0.0f) m_world->SetFixedDeltaTime(m_options.fixedDelta);

@@ -1,5 +1,10 @@
 #include "game/core/game_components.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/sprites.h"
 #include "engine/resources/component_registry.h"
 #include "game/core/c_autoplay.h"
 #include "game/core/c_button.h"
@@ -74,6 +79,26 @@ void RegisterGameComponents() {
   r.Register<C_Particle>("C_Particle");
   r.Register<C_Autoplay>("C_Autoplay");
   r.Register<C_PlayerController>("C_PlayerController");
+  r.RegisterReadAhead("C_PlayerController", &C_PlayerController::ReadAhead);
+  // The sprites the levels' components load with the scene, read with it ahead of its build.
+  const std::pair<const char*, std::vector<std::string>> spriteFields[] = {
+      {"C_SaundController", {"ms_spriteOn", "ms_spriteOff"}},
+      {"C_Help", {"ms_sprite"}},
+      {"C_Airplane", {"ms_sprite"}},
+      {"C_PaperPlayer", {"ms_sprite"}},
+      {"C_Backpacks", {"ms_sprite"}},
+      {"C_FenceGarden", {"ms_brushSprite", "ms_bucketSprite"}},
+      {"C_Flowerbed", {"ms_flowerSprite"}},
+      {"C_MG_Bedroom", {"ms_bedSprite", "ms_pajamas", "ms_blanket", "ms_lightSprite"}},
+      {"C_Apron", {"ms_sprite"}},
+      {"C_Eat", {"ms_sprite"}},
+      {"C_PlaygraundItems", {"ms_carSprite"}},
+      {"C_Lifebouys", {"ms_sprite"}},
+      {"C_TimerSwimmingPool", {"ms_sprite"}},
+  };
+  for (const auto& [type, names] : spriteFields) {
+    r.RegisterReadAhead(type, engine::Sprites::ReadAheadOf(names));
+  }
   r.Register<C_Player>("C_Player");
   r.Register<C_MG_Start>("C_MG_Start");
   r.Register<C_Bus>("C_Bus");

@@ -51,6 +51,13 @@ void C_PlayerController::Load(const engine::FieldReader& fields) {
   }
 }
 
+void C_PlayerController::ReadAhead(const engine::FieldReader& fields,
+                                   std::vector<std::shared_ptr<const void>>& /*keep*/) {
+  for (const engine::FieldReader& record : fields.Records("s_struct")) {
+    S_PlayerStruct::ReadAhead(record);
+  }
+}
+
 C_PlayerController::~C_PlayerController() {
   if (mc_this == this) mc_this = nullptr;
 }

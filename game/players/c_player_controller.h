@@ -24,6 +24,9 @@ class C_PlayerSwim;
 class C_PlayerController : public engine::Component {
  public:
   void Load(const engine::FieldReader& fields) override;
+  // The registry's read-ahead: each level record's animation sets (S_PlayerStruct::ReadAhead).
+  static void ReadAhead(const engine::FieldReader& fields,
+                        std::vector<std::shared_ptr<const void>>& keep);
   void Update() override;
   ~C_PlayerController() override;
 

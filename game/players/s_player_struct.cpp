@@ -44,6 +44,12 @@ void S_PlayerStruct::Read(const engine::FieldReader& _fields) {
   m_activShadow = _fields.Bool("m_activShadow", m_activShadow);
 }
 
+void S_PlayerStruct::ReadAhead(const engine::FieldReader& _fields) {
+  for (const std::string& anim : _fields.Strings("m_animLevel")) {
+    if (!anim.empty()) (void)engine::AnimatorController::Load(anim);
+  }
+}
+
 engine::GameObject* S_PlayerStruct::Parent(int _slot) const {
   if (_slot < 0 || _slot >= static_cast<int>(mt_parent.size())) return nullptr;
   return mt_parent[static_cast<std::size_t>(_slot)];

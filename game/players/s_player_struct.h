@@ -34,6 +34,9 @@ struct S_PlayerStruct {
   // Fills this record from scene data. The parents are object references, resolved when the
   // scene is built, so the record must stay where it is until then.
   void Read(const engine::FieldReader& _fields);
+  // Loads the animation sets a Read of these fields will use, off the main thread (a scene read
+  // ahead): the six children's controllers and clips are most of the game scene's load.
+  static void ReadAhead(const engine::FieldReader& _fields);
 
   // The parent of a slot, or null for a slot the record does not place.
   [[nodiscard]] engine::GameObject* Parent(int _slot) const;

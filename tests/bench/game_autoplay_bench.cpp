@@ -2,9 +2,10 @@
 // the nine levels and the ride home, with the `back` presses and wrong drops a child makes),
 // beside 3000 frames of the engine's demo scene switched to a fresh copy of itself half way: the
 // world's update plus the render system's pass into a device that discards the triangles, with
-// pictures rasterized on worker threads as in a window, in frames of 20 ms. It reports the frame's
-// time at the median, the 99th percentile and the worst frame (and the main thread's CPU time at
-// the 99th percentile and the worst), every frame counted, scene loads and changes of level
+// pictures rasterized on worker threads as in a window, in frames of 20 ms; the first scene is
+// loaded as the program loads a scene, at the end of the frame that asks for it. It reports the
+// frame's time at the median, the 99th percentile and the worst frame (and the main thread's CPU
+// time at the 99th percentile and the worst), every frame counted, scene loads and changes of level
 // included, and for the game the frames the day took.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_components.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/pointer_press_system.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
@@ -79,6 +81,8 @@ void Register() {
     RegisterTextComponents();
     game::RegisterGameComponents();
     app::RegisterDemoComponents();
+    // As the runtime does: particles draw the resource folder's sprites.
+    ParticleRenderer::UseResourceSprites();
     return true;
   }();
   (void)once;
@@ -123,7 +127,9 @@ void RunScene(benchmark::State& state, Build build, Done done, Switch atHalf) {
     for (int frame = 0; !done(frame); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       const double cpuStart = ThreadCpuMs();
-      if (frame == 0) build();
+      // As in the program, where the preloader asks for the next scene: the load runs at the end
+      // of the frame that asks for it, and the scene's Start run in the next.
+      if (frame == 0) world.RequestSceneLoad(build);
       if (frame == 1500) atHalf(world);
       input.BeginFrame();
       world.Step(0.02f);
@@ -160,6 +166,8 @@ void BM_GameAutoplay(benchmark::State& state) {
   // bench gives the read that long before the load it times.
   Register();
   Resources::SetRoot(KG_RESOURCE_DIR);
+  // The read ahead loads the scene's pictures, which needs the decoder the platform sets first.
+  ImageDecoder::SetCurrent(std::make_shared<sdl::SdlImageDecoder>());
   SceneLoader::Prefetch(1);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   // A day ends when the game comes back to the start screen from the ride home; a day that does

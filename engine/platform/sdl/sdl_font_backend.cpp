@@ -313,10 +313,17 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   const std::vector<FontFace>& chain = Chain(spec, RegionFor(spec.language, text));
 
+  // A face is opened when a character is first looked for in it: Latin text in the default face
+  // never opens the fallbacks (the CJK collection takes longer to open than a frame lasts).
   std::vector<TTF_Font*> probes(chain.size(), nullptr);
-  for (std::size_t f = 0; f < chain.size(); ++f) probes[f] = Open(chain[f], pixelSize)->font;
-  auto provides = [&probes](int face, char32_t cp) {
-    return probes[face] != nullptr && TTF_GlyphIsProvided32(probes[face], cp) != 0;
+  std::vector<char> probed(chain.size(), 0);
+  auto provides = [&](int face, char32_t cp) {
+    const auto f = static_cast<std::size_t>(face);
+    if (probed[f] == 0) {
+      probed[f] = 1;
+      probes[f] = Open(chain[f], pixelSize)->font;
+    }
+    return probes[f] != nullptr && TTF_GlyphIsProvided32(probes[f], cp) != 0;
   };
   std::vector<Piece> pieces =
       SplitIntoPieces(text, static_cast<int>(chain.size()), provides, out.missingGlyphs);

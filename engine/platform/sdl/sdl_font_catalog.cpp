@@ -41,34 +41,40 @@ std::optional<CjkRegion> CjkRegionForLanguage(std::string_view language) {
 }
 
 SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts)
-    : m_folders(std::move(folders)), m_systemFonts(systemFonts) {}
+    : m_folders(std::move(folders)), m_systemFonts(systemFonts) {
+  // Loading the configuration reads its caches of every installed font: milliseconds the first
+  // text (and, in the program, the start) need not wait for.
+  if (m_systemFonts) m_asking = std::async(std::launch::async, &SdlFontCatalog::AskSystem);
+}
 
 std::vector<std::filesystem::path> SdlFontCatalog::DefaultFolders() {
   return {Resources::Root() / "Fonts"};
 }
 
-void SdlFontCatalog::AskSystem() {
-  m_asked = true;
+SdlFontCatalog::FileMap SdlFontCatalog::AskSystem() {
+  FileMap system;
   // The configuration keeps its font list in caches it maintains itself: asking it reads those
   // instead of walking the font folders.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (config == nullptr) {
     Log::Error("text", "the font configuration could not be loaded; only the program's fonts");
-    return;
+    return system;
   }
   FcPattern* all = FcPatternCreate();
   FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
-  FcFontSet* fonts = all != nullptr && fields != nullptr ? FcFontList(config, all, fields) : nullptr;
+  FcFontSet* fonts =
+      all != nullptr && fields != nullptr ? FcFontList(config, all, fields) : nullptr;
   for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
     const std::filesystem::path path(reinterpret_cast<const char*>(file));
-    if (IsFontFile(path)) m_system.emplace(path.stem().string(), path);
+    if (IsFontFile(path)) system.emplace(path.stem().string(), path);
   }
   if (fonts != nullptr) FcFontSetDestroy(fonts);
   if (fields != nullptr) FcObjectSetDestroy(fields);
   if (all != nullptr) FcPatternDestroy(all);
   FcConfigDestroy(config);
+  return system;
 }
 
 std::optional<std::filesystem::path> SdlFontCatalog::Find(std::string_view name) {
@@ -87,7 +93,7 @@ std::optional<std::filesystem::path> SdlFontCatalog::Find(std::string_view name)
     }
   }
   if (!m_systemFonts) return std::nullopt;
-  if (!m_asked) AskSystem();
+  if (m_asking.valid()) m_system = m_asking.get();
   for (const std::string& candidate : candidates) {
     if (const auto it = m_system.find(candidate); it != m_system.end()) return it->second;
   }

@@ -6,10 +6,12 @@
 // Hong Kong forms). The fallbacks follow the weight of the named face. Names are file names
 // without extension, looked up first in the program's own folders (the resources' "Fonts"
 // folder: "<folder>/<name>.ttf", .otf or .ttc, nothing listed), then among the fonts the
-// desktop's font configuration knows (fontconfig, asked once, on first use, for the files of
-// every installed font); a name with a '/' is a resource path.
+// desktop's font configuration knows (fontconfig, asked once for the files of every installed
+// font, on a thread of its own from the catalog's making: a first lookup waits for it); a name
+// with a '/' is a resource path.
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,13 +53,14 @@ class SdlFontCatalog {
   [[nodiscard]] std::vector<FontFace> Chain(std::string_view name, CjkRegion region);
 
  private:
-  void AskSystem();
+  using FileMap = std::map<std::string, std::filesystem::path, std::less<>>;  // by stem
+  [[nodiscard]] static FileMap AskSystem();
   std::optional<FontFace> Face(const std::string& name, long index = 0);
 
   std::vector<std::filesystem::path> m_folders;
   bool m_systemFonts = true;
-  bool m_asked = false;
-  std::map<std::string, std::filesystem::path, std::less<>> m_system;  // by stem
+  std::future<FileMap> m_asking;  // until the first lookup of a desktop font takes it
+  FileMap m_system;
   std::map<std::string, bool, std::less<>> m_reported;  // names already logged as missing
 };
 

@@ -65,6 +65,14 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     });
   }
 
+  // Made before the window: the font catalog asks the font configuration on a thread of its own
+  // meanwhile.
+  m_fonts = std::make_unique<SdlFontBackend>();
+  if (m_fonts->IsValid()) {
+    FontBackend::SetActive(m_fonts.get());
+  } else {
+    Log::Error("platform", "no fonts: texts will not show");
+  }
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
   } else {
@@ -86,12 +94,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   }
   UpdateSize();
   ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
-  m_fonts = std::make_unique<SdlFontBackend>();
-  if (m_fonts->IsValid()) {
-    FontBackend::SetActive(m_fonts.get());
-  } else {
-    Log::Error("platform", "no fonts: texts will not show");
-  }
 
   SetKeepAwake(true);
   return true;

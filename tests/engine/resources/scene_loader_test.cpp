@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -114,6 +118,59 @@ TEST_F(SceneLoaderTest, AScenePrefetchedIsBuiltAsIfReadThen) {
   // Used once: loading it again reads the file again.
   ASSERT_TRUE(SceneLoader::LoadScene(0));
   EXPECT_NE(world.Find("/Root"), nullptr);
+}
+
+// A scene read ahead runs its components' read-aheads, those of its templates too, off the main
+// thread, and is built from the templates read then (a template gone from the disk since).
+TEST(SceneReadAhead, RunsComponentReadAheadsOffTheMainThreadAndBuildsFromTheTemplatesReadThen) {
+  kg_test::TempDir root;
+  auto write = [&root](const std::string& name, const std::string& text) {
+    std::ofstream(root.Path() / name) << text;
+  };
+  write("scenes.json", R"({"scenes": ["ahead"]})");
+  write("ahead.json", R"({"objects": [
+      {"name": "Own", "components": [{"type": "AheadReader", "file": "own"}]},
+      {"template": "kid", "name": "Kid"}]})");
+  write("kid.json", R"({"object": {"components": [{"type": "AheadReader", "file": "kid"}],
+      "children": [{"name": "Hand", "components": [{"type": "AheadReader", "file": "hand"}]}]}})");
+  Resources::SetRoot(root.Path());
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> read;
+  bool onMain = false;
+  const auto mainThread = std::this_thread::get_id();
+  ComponentRegistry::Instance().Register<Probe>("AheadReader");
+  ComponentRegistry::Instance().RegisterReadAhead(
+      "AheadReader", [&](const FieldReader& fields, ComponentRegistry::Keep& keep) {
+        const std::lock_guard lock(mutex);
+        read.push_back(fields.String("file"));
+        onMain = onMain || std::this_thread::get_id() == mainThread;
+        keep.push_back(std::make_shared<int>(1));
+        changed.notify_all();
+      });
+  World world;
+  SceneLoader::Prefetch(0);
+  // Prefetch returns at once; LoadScene waits for the read ahead before building.
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  {
+    const std::lock_guard lock(mutex);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"hand", "kid", "own"}));
+    EXPECT_FALSE(onMain);
+  }
+  EXPECT_NE(world.Find("/Kid/Hand"), nullptr);
+
+  // Read ahead, then the template goes: the build uses what was read. The template's child is
+  // walked after the template was read.
+  SceneLoader::Prefetch(0);
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&read] { return read.size() == 6; });
+  }
+  std::filesystem::remove(root.Path() / "kid.json");
+  ASSERT_TRUE(SceneLoader::LoadScene(0));
+  EXPECT_NE(world.Find("/Kid/Hand"), nullptr);
+  ComponentRegistry::Instance().RegisterReadAhead("AheadReader", nullptr);
 }
 
 }  // namespace
