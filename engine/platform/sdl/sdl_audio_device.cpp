@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 #include "engine/audio/ogg_vorbis_header.h"
@@ -129,6 +130,10 @@ SoundId SdlAudioDevice::Load(std::string_view name, std::string_view bytes,
 }
 
 Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
+  // SDL_mixer's loaders share state between calls: two decodes at once (the decoder thread's and
+  // one wanted at once on the caller's) make one of them fail as "Unrecognized audio format".
+  static std::mutex decoding;
+  const std::lock_guard lock(decoding);
   SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
   // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
   // format (SDL_mixer 2.6).
