@@ -151,7 +151,7 @@ TEST(TextRasterWorkerTest, ALineRasterizedOnTheWorkerDrawsAsOneRasterizedInPlace
     m.SetAnchor(TextAnchor::MiddleCenter);
     return m;
   };
-  const DrawContext context = MakeContext(device, 100.0f);
+  DrawContext context = MakeContext(device, 100.0f);
   TextMesh& inPlace = mesh("in place");
   inPlace.Draw(context);
   ASSERT_EQ(device.draws.size(), 2u);
@@ -192,7 +192,8 @@ TEST(TextRasterWorkerTest, ABackEndThatServesNoWorkerRasterizesInPlace) {
   auto& m = world.CreateObject("label").AddComponent<TextMesh>();
   m.SetText("abc");
   TextRasterWorker::Use(true);
-  m.Draw(MakeContext(device, 100.0f));
+  DrawContext context = MakeContext(device, 100.0f);
+  m.Draw(context);
   TextRasterWorker::Use(false);
   EXPECT_EQ(device.draws.size(), 1u);
   EXPECT_EQ(backend.rasterCalls, 1);
