@@ -358,6 +358,10 @@ void SceneLoader::StopReadAhead() {
   g_stopReading = false;
 }
 
+bool SceneLoader::ReadAheadStopping() {
+  return g_stopReading.load(std::memory_order_relaxed);
+}
+
 void SceneLoader::RequestLoadScene(int index) {
   World::Current().RequestSceneLoad([index] { LoadScene(index); });
 }

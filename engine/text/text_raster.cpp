@@ -129,7 +129,7 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
       continue;
     }
     if (line.texture == kNoTexture) {
-      if (!line.pending && TextRasterWorker::InUse()) {
+      if (!line.pending && !m_shown && TextRasterWorker::InUse()) {
         line.pending = TextRasterWorker::Submit(laid.text, settings.font, m_pixels);
       }
       if (line.pending) {
@@ -148,6 +148,7 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
         continue;
       }
     }
+    m_shown = true;
     context.DrawQuad(line.texture, localToWorld, line.x0, line.y0, line.x1, line.y1, UvRect{},
                      color);
   }

@@ -3,9 +3,11 @@
 // of the camera drawing it and kept as a texture until the layout or the density changes (a
 // density up to half the pictures' own is drawn from them, scaled down). Only
 // lines on or near the frame are rasterized; a line that has moved far off (a long document
-// scrolled away) gives its texture back. With the worker on (TextRasterWorker) a line's first
-// picture is made there and drawn from the frame it arrives in; until then the line is not
-// drawn. The device must outlive the raster, or Release must be called first.
+// scrolled away) gives its texture back. With the worker on (TextRasterWorker) the first
+// pictures a text ever shows are made there and drawn from the frame they arrive in; until then
+// the line is not drawn. Pictures after that (new words, another density) are made in place, so
+// that a text that changes keeps showing. The device must outlive the raster, or Release must be
+// called first.
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +55,7 @@ class TextRaster {
   std::uint64_t m_version = 0;
   int m_pixels = 0;
   std::vector<Line> m_lines;
+  bool m_shown = false;  // a picture of it has been drawn
 };
 
 }  // namespace engine

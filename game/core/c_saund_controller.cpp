@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/resources/field_reader.h"
+#include "engine/resources/scene_loader.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_buttons.h"
 #include "sdk/core/i_vemu_center.h"
@@ -158,7 +159,10 @@ void C_SaundController::ReadAhead(const engine::FieldReader& fields,
   static const auto sprites = engine::Sprites::ReadAheadOf({"ms_spriteOn", "ms_spriteOff"});
   sprites(fields, keep);
   for (const std::vector<std::string>& table : AllTables()) {
-    for (const std::string& path : table) (void)engine::AudioClip::ReadAhead(path);
+    for (const std::string& path : table) {
+      if (engine::SceneLoader::ReadAheadStopping()) return;
+      (void)engine::AudioClip::ReadAhead(path);
+    }
   }
 }
 

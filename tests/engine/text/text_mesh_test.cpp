@@ -167,7 +167,6 @@ TEST(TextRasterWorkerTest, ALineRasterizedOnTheWorkerDrawsAsOneRasterizedInPlace
     ahead.Draw(context);
     if (device.draws.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  TextRasterWorker::Use(false);
   EXPECT_EQ(backend.rasterCalls, rasters);
   ASSERT_EQ(device.draws.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -182,6 +181,13 @@ TEST(TextRasterWorkerTest, ALineRasterizedOnTheWorkerDrawsAsOneRasterizedInPlace
       EXPECT_FLOAT_EQ(device.draws[i].vertices[v].y, expected[i].vertices[v].y);
     }
   }
+  // A text once shown that changes is rasterized in place: it never goes blank while it changes.
+  ahead.SetText("xyz");
+  device.draws.clear();
+  ahead.Draw(context);
+  TextRasterWorker::Use(false);
+  EXPECT_EQ(device.draws.size(), 1u);
+  EXPECT_EQ(backend.rasterCalls, rasters + 1);
 }
 
 TEST(TextRasterWorkerTest, ABackEndThatServesNoWorkerRasterizesInPlace) {
