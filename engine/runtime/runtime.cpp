@@ -219,7 +219,12 @@ void Runtime::Frame(float deltaTime) {
   }
   if (m_firstFrameSeconds == 0.0) {
     m_firstFrameSeconds = SecondsSinceProcessStart();
-    Log::Info("runtime", "first frame drawn %.1f ms after start", m_firstFrameSeconds * 1000.0);
+    // The wall clock too, so that a script can time the whole start, the loading of the program
+    // and its libraries included, against another program's.
+    const double unix =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Log::Info("runtime", "first frame drawn %.1f ms after start, at unix time %.6f s",
+              m_firstFrameSeconds * 1000.0, unix);
   }
   m_world->EndFrame();
   s.input.EndFrame();

@@ -1,8 +1,11 @@
 // The yardstick for start-up: a bare SDL2 program that opens a window and a renderer, clears,
-// presents N frames (default 1) and quits. vs_sdl.sh times it beside the game.
+// presents N frames (default 1) and quits. vs_sdl.sh times it beside the game; it prints the
+// wall-clock time of its first present, as the game logs its own first frame.
 // Usage: bare_window [FRAMES]
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -19,6 +22,13 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0x8F, 0xD3, 0xFF, 0xFF);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (i == 0) {
+      const double unix =
+          std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      std::printf("first frame presented at unix time %.6f s\n", unix);
+      std::fflush(stdout);
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -54,22 +54,28 @@ for driver in opengl software; do
 done
 
 # Start-up: process start to the first presented frame, engine program against a bare SDL2
-# program that opens a window and a renderer, clears and presents.
-startup() {  # program args...
-  local t0 t1
+# program that opens a window and a renderer, clears and presents. Both print the wall-clock time
+# of their first present; the whole run, the exit included, is timed too.
+startup() {  # program args...  ->  "first total" in microseconds
+  local t0 t1 first
   t0=$(date +%s%N)
-  "$@" >/dev/null 2>&1
+  first=$("$@" 2>&1 | sed -n 's/.*first frame .* at unix time \([0-9.]*\) s.*/\1/p' | head -1)
   t1=$(date +%s%N)
-  echo $(((t1 - t0) / 1000))
+  awk -v f="$first" -v t0="$t0" -v t1="$t1" \
+    'BEGIN {printf "%d %d\n", (f * 1e9 - t0) / 1000, (t1 - t0) / 1000}'
 }
 prog=build/bench/app/kindergarten
 if [ -x "$prog" ]; then
   ratios=""
+  totals=""
   for _ in $(seq 1 $((pairs * 3))); do
-    k=$(startup "$prog" --frames 1 --data-dir "$work/data")
-    b=$(startup "$bench/bare_window" 1)
+    read -r k kt < <(startup "$prog" --frames 1 --data-dir "$work/data")
+    read -r b bt < <(startup "$bench/bare_window" 1)
     ratios+="$(awk -v k="$k" -v b="$b" 'BEGIN {printf "%.3f", k / b}')"$'\n'
-    echo "  start-up: kindergarten $((k / 1000)) ms, bare SDL2 window $((b / 1000)) ms"
+    totals+="$(awk -v k="$kt" -v b="$bt" 'BEGIN {printf "%.3f", k / b}')"$'\n'
+    echo "  start-up: first frame kindergarten $((k / 1000)) ms, bare SDL2 window $((b / 1000)) ms;" \
+      "with the exit $((kt / 1000)) and $((bt / 1000)) ms"
   done
-  echo "start-up to the first frame and exit: kindergarten/bare = $(printf '%s' "$ratios" | median)x"
+  echo "start-up to the first presented frame: kindergarten/bare = $(printf '%s' "$ratios" | median)x"
+  echo "start-up to the first frame and exit: kindergarten/bare = $(printf '%s' "$totals" | median)x"
 fi
