@@ -17,6 +17,13 @@ work=$(mktemp -d)
 require_programs pss "$bench/sprites_window" "$prog" "$testsprite"
 start_display 88
 export SDL_RENDER_DRIVER=$driver
+# Without a sound output the game plays silently and decodes nothing: SDL's disk driver (to
+# /dev/null) runs the mixer in real time instead, so the figure includes the sound.
+if [ -z "${SDL_AUDIODRIVER:-}" ] && ! ls /dev/snd/pcm* >/dev/null 2>&1 &&
+  [ ! -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native" ] &&
+  [ ! -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pipewire-0" ]; then
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+fi
 
 pss_kib() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
 
@@ -45,7 +52,7 @@ game=$(sample "$work/game.out" "$prog" --autoplay --frame-times --size "$size" -
 held=$(sed -n 's/^textures held: \([0-9.]*\) MiB$/\1/p' "$work/game.out")
 frames=$(grep '^frame cpu:' "$work/game.out" || true)
 
-echo "pss: $size, $driver driver, sampled after ${seconds} s"
+echo "pss: $size, $driver driver, sound ${SDL_AUDIODRIVER:-default}, sampled after ${seconds} s"
 echo "testsprite2 1000 sprites: $((ts / 1024)) MiB"
 echo "sprites_window 1000 sprites: $((sw / 1024)) MiB ($(awk -v a="$sw" -v b="$ts" 'BEGIN {printf "%.2f", a / b}')x testsprite2)"
 echo "kindergarten autoplay: $((game / 1024)) MiB, rasters held at exit ${held:-?} MiB"
