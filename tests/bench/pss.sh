@@ -15,7 +15,7 @@ prog=build/bench/app/kindergarten
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
 require_programs pss "$bench/sprites_window" "$prog" "$testsprite"
-start_display 88
+start_display
 export SDL_RENDER_DRIVER=$driver
 # Without a sound output the game plays silently and decodes nothing: SDL's disk driver (to
 # /dev/null) runs the mixer in real time instead, so the figure includes the sound.
