@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/audio/audio.h"
@@ -41,9 +42,14 @@ std::optional<FileFormat> ReadFormat(std::string_view name, std::string_view byt
   return FileFormat{info.frames, info.samplerate, info.channels};
 }
 
+struct ClipCache {
+  std::mutex mutex;
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
+};
+
 // NOTE: never destroyed, so the pointers handed out stay valid through static destruction.
-std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
-  static auto* cache = new std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>;
+ClipCache& Cache() {
+  static auto* cache = new ClipCache;
   return *cache;
 }
 
@@ -64,17 +70,32 @@ AudioClip::~AudioClip() {
   }
 }
 
-const AudioClip* AudioClip::Load(std::string_view path) {
-  auto& cache = Cache();
-  if (const auto it = cache.find(path); it != cache.end()) return it->second.get();
-  // ReadText logs the one line for a missing or unreadable file.
+const AudioClip* AudioClip::Cached(std::string_view path) {
+  ClipCache& cache = Cache();
+  {
+    const std::lock_guard lock(cache.mutex);
+    if (const auto it = cache.clips.find(path); it != cache.clips.end()) return it->second.get();
+  }
+  // Read without the lock, so a read-ahead of other files never holds up the main thread. Two
+  // threads reading one path at once both read it; the first to finish is kept. ReadText logs
+  // the one line for a missing or unreadable file.
   auto bytes = Resources::ReadText(path, {".ogg", ".wav"});
   if (!bytes) return nullptr;
   auto clip = FromBytes(std::string(path), std::move(*bytes));
   if (!clip) return nullptr;
-  // Decode for the output now, at load time, rather than on the first tap.
-  (void)clip->Sound();
-  return cache.emplace(std::string(path), std::move(clip)).first->second.get();
+  const std::lock_guard lock(cache.mutex);
+  return cache.clips.try_emplace(std::string(path), std::move(clip)).first->second.get();
+}
+
+const AudioClip* AudioClip::Load(std::string_view path) {
+  const AudioClip* clip = Cached(path);
+  // Decode for the output now, at load time, rather than on the first tap (once per output).
+  if (clip != nullptr) (void)clip->Sound();
+  return clip;
+}
+
+bool AudioClip::ReadAhead(std::string_view path) {
+  return Cached(path) != nullptr;
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {

@@ -6,6 +6,10 @@
 //
 // The output's decoded copy is made when the clip loads (if a device is installed) or on its
 // first play, and again after the output changes.
+//
+// The cache is safe from any thread; ReadAhead fills it off the main thread (a scene's read-ahead)
+// without touching the output, and Load, on the main thread, finds the clip there. Sound() and
+// everything that plays belong to the main thread.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +25,9 @@ class AudioClip {
   // The cached clip of a resource path; nullptr and one log line when no readable OGG or WAV
   // file is there. A failed path is tried again on the next call.
   [[nodiscard]] static const AudioClip* Load(std::string_view path);
+  // Reads the file of a resource path into the cache, so that a later Load finds it; does not
+  // decode for the output. Safe from any thread; true when the clip is cached.
+  static bool ReadAhead(std::string_view path);
   // A clip from an OGG or WAV file's bytes, not cached (generated sounds, tests). nullptr (logged)
   // when the bytes are not such a file or hold no samples. Outlive every source playing it.
   [[nodiscard]] static std::unique_ptr<AudioClip> FromBytes(std::string name, std::string bytes);
@@ -43,6 +50,8 @@ class AudioClip {
  private:
   AudioClip(std::string name, std::shared_ptr<const std::string> bytes, std::int64_t frames,
             int sampleRate, int channels);
+  // The cached clip of `path`, reading it if need be; nullptr (logged) when it cannot be read.
+  [[nodiscard]] static const AudioClip* Cached(std::string_view path);
 
   std::string m_name;
   // The encoded file, kept to decode again on another output; shared with an output that streams

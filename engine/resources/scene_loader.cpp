@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <optional>
@@ -52,6 +53,9 @@ struct SceneRead {
   ComponentRegistry::Keep keep;
 };
 
+// Set while StopReadAhead waits: the read then walks no further.
+std::atomic<bool> g_stopReading{false};
+
 // Walks a scene read ahead as the Builder will build it: reads the templates it names and runs
 // the components' read-aheads (ComponentRegistry), so that the build finds their files loaded.
 // Runs on the read-ahead thread; every template is walked once.
@@ -62,6 +66,7 @@ class AheadWalker {
 
   void Walk(const nlohmann::json& desc, int nesting, int templateDepth) {
     if (nesting >= SceneLoader::kMaxNesting || !desc.is_object()) return;
+    if (g_stopReading.load(std::memory_order_relaxed)) return;
     const auto templ = desc.find("template");
     if (templ != desc.end() && templ->is_string() && templateDepth < kMaxTemplateDepth) {
       const std::string path = templ->get<std::string>();
@@ -74,6 +79,7 @@ class AheadWalker {
     if (components != desc.end() && components->is_array()) {
       const ComponentRegistry& registry = ComponentRegistry::Instance();
       for (const auto& c : *components) {
+        if (g_stopReading.load(std::memory_order_relaxed)) return;
         const auto type = c.is_object() ? c.find("type") : c.end();
         if (type == c.end() || !type->is_string()) continue;
         registry.ReadAheadFor(type->get<std::string>(), FieldReader(c, nullptr, m_context), m_keep);
@@ -338,6 +344,22 @@ void SceneLoader::Prefetch(int index) {
   ahead.file = AheadKey(path);
   // A read still running for another scene is waited for here, as its future goes.
   ahead.read = std::async(std::launch::async, [path] { return ReadScene(path); });
+}
+
+void SceneLoader::StopReadAhead() {
+  ReadAhead& ahead = Ahead();
+  g_stopReading = true;
+  if (ahead.read.valid()) ahead.read.wait();
+  if (ahead.freeing.valid()) ahead.freeing.wait();
+  // The read stopped part way: a later load reads the scene itself.
+  ahead.read = {};
+  ahead.index = -1;
+  ahead.file.clear();
+  g_stopReading = false;
+}
+
+bool SceneLoader::ReadAheadStopping() {
+  return g_stopReading.load(std::memory_order_relaxed);
 }
 
 void SceneLoader::RequestLoadScene(int index) {

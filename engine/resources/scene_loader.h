@@ -41,6 +41,13 @@ class SceneLoader {
   // waits for it if it is not done, and reads the file itself if another scene, or another
   // resource root, was read ahead.
   static void Prefetch(int index);
+  // Stops a read ahead where it is and waits for it (one component's files at most) and for the
+  // last scene's documents to be freed; what it read is dropped. For the end of the program,
+  // before the decoders and caches the read fills go.
+  static void StopReadAhead();
+  // True while StopReadAhead waits: a component's read-ahead that loads many files asks between
+  // them and stops.
+  [[nodiscard]] static bool ReadAheadStopping();
   [[nodiscard]] static int SceneCount();
   // Builds the objects of a scene document into the active scene.
   static bool BuildScene(const nlohmann::json& scene, std::string_view context);

@@ -34,6 +34,7 @@
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
 #include "engine/text/text_components.h"
+#include "engine/text/text_raster_worker.h"
 
 namespace engine {
 namespace {
@@ -72,8 +73,11 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform)
 }
 
 Runtime::~Runtime() {
-  // The rasterizing threads stop before the decoder and the device they work for go.
+  // The rasterizing and reading threads stop before the decoder and the device they work for go
+  // (a program quit while the next scene is read ahead crashed in its sprites' decoding).
+  SceneLoader::StopReadAhead();
   Texture::UseWorkerThreads(0);
+  TextRasterWorker::Use(false);
   if (m_subsystems) {
     if (!m_subsystems->writer.Flush()) Log::Error("runtime", "some screenshots were not written");
     m_subsystems->press.reset();
@@ -168,6 +172,7 @@ bool Runtime::Init(std::string& error) {
   if (!m_options.headless && m_options.screenshot.empty() && m_options.screenshotEvery <= 0) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     Texture::UseWorkerThreads(std::clamp(cores - 1, 1, 3));
+    TextRasterWorker::Use(true);
   }
 
   if (!SceneLoader::LoadScene(0)) {

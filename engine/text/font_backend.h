@@ -3,9 +3,13 @@
 // line of UTF-8 text shaped (script runs, fallback fonts, right-to-left order) with the advance of
 // every character and, when asked, its picture. The SDL_ttf back end lives in engine/platform/sdl;
 // tests may install a fake. One back end is active at a time (set by the platform at start-up);
-// everything runs on the main thread.
+// everything runs on the main thread. A back end that can make another like itself, with faces
+// of its own, for a worker thread (WorkerFactory) lets lines be rasterized there
+// (TextRasterWorker).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +69,12 @@ class FontBackend {
   // `line` holds no line breaks. With `rasterize` false only advances and runs are filled.
   [[nodiscard]] virtual ShapedLine Shape(std::string_view line, const FontSpec& font, int pixelSize,
                                          bool rasterize) = 0;
+
+  using Factory = std::function<std::unique_ptr<FontBackend>()>;
+  // Makes, on the thread that calls it, a back end that shapes as this one does with faces of
+  // its own; empty when this kind of back end serves the main thread only. Called on the main
+  // thread; the factory itself runs on another.
+  [[nodiscard]] virtual Factory WorkerFactory() const { return {}; }
 
   // The back end text components use; may be null (they then show nothing and measure 0).
   // The caller keeps ownership and clears the slot before destroying it.

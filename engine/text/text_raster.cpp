@@ -59,6 +59,21 @@ int TextRaster::TextureCount() const {
                                         [](const Line& l) { return l.texture != kNoTexture; }));
 }
 
+bool TextRaster::Install(Line& line, const TextLayoutLine& laid, const ShapedLine& shaped,
+                         float scale, float align) {
+  if (!shaped.image.IsValid()) return false;
+  line.texture = m_device->CreateTexture(shaped.image);
+  if (line.texture == kNoTexture) return false;
+  // Hinting makes the picture's width differ a little from the measured one; keep centred and
+  // right-aligned lines on their edge.
+  const float penX = laid.x + (laid.width - shaped.width * scale) * align;
+  line.x0 = penX - shaped.originX * scale;
+  line.x1 = line.x0 + static_cast<float>(shaped.image.width) * scale;
+  line.y1 = laid.baseline + shaped.baseline * scale;
+  line.y0 = line.y1 - static_cast<float>(shaped.image.height) * scale;
+  return true;
+}
+
 void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
                       std::uint64_t layoutVersion, const Affine& localToWorld, const Color& color) {
   FontBackend* backend = FontBackend::Active();
@@ -114,18 +129,26 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
       continue;
     }
     if (line.texture == kNoTexture) {
-      const ShapedLine shaped = backend->Shape(laid.text, settings.font, m_pixels, true);
-      if (!shaped.image.IsValid()) continue;
-      line.texture = m_device->CreateTexture(shaped.image);
-      if (line.texture == kNoTexture) continue;
-      // Hinting makes the picture's width differ a little from the measured one; keep centred
-      // and right-aligned lines on their edge.
-      const float penX = laid.x + (laid.width - shaped.width * scale) * align;
-      line.x0 = penX - shaped.originX * scale;
-      line.x1 = line.x0 + static_cast<float>(shaped.image.width) * scale;
-      line.y1 = laid.baseline + shaped.baseline * scale;
-      line.y0 = line.y1 - static_cast<float>(shaped.image.height) * scale;
+      if (!line.pending && !m_shown && TextRasterWorker::InUse()) {
+        line.pending = TextRasterWorker::Submit(laid.text, settings.font, m_pixels);
+      }
+      if (line.pending) {
+        if (!line.pending->Done()) {
+          if (TextRasterWorker::InUse()) continue;
+          // The worker stopped before it came to this line.
+          line.pending.reset();
+        } else {
+          const std::shared_ptr<TextRasterWorker::Job> job = std::move(line.pending);
+          if (!Install(line, laid, job->shaped, scale, align)) continue;
+        }
+      }
+      if (line.texture == kNoTexture &&
+          !Install(line, laid, backend->Shape(laid.text, settings.font, m_pixels, true), scale,
+                   align)) {
+        continue;
+      }
     }
+    m_shown = true;
     context.DrawQuad(line.texture, localToWorld, line.x0, line.y0, line.x1, line.y1, UvRect{},
                      color);
   }

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/resources/field_reader.h"
+#include "engine/resources/scene_loader.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_buttons.h"
 #include "sdk/core/i_vemu_center.h"
@@ -104,6 +105,13 @@ std::vector<std::string> MusicRoomPaths() {
   return paths;
 }
 
+// Every table's paths, in the order f_AddSaund loads them.
+const std::vector<std::vector<std::string>>& AllTables() {
+  static const std::vector<std::vector<std::string>> tables = {
+      BgPaths(), UiPaths(), LoopPaths(), OtherPaths(), PlayerPaths(), MusicRoomPaths()};
+  return tables;
+}
+
 std::vector<const engine::AudioClip*> LoadTable(const std::vector<std::string>& _paths) {
   std::vector<const engine::AudioClip*> table;
   table.reserve(_paths.size());
@@ -146,6 +154,18 @@ void C_SaundController::Load(const engine::FieldReader& fields) {
     ms_spriteOff = engine::Sprites::Load(fields.String("ms_spriteOff"));
 }
 
+void C_SaundController::ReadAhead(const engine::FieldReader& fields,
+                                  std::vector<std::shared_ptr<const void>>& keep) {
+  static const auto sprites = engine::Sprites::ReadAheadOf({"ms_spriteOn", "ms_spriteOff"});
+  sprites(fields, keep);
+  for (const std::vector<std::string>& table : AllTables()) {
+    for (const std::string& path : table) {
+      if (engine::SceneLoader::ReadAheadStopping()) return;
+      (void)engine::AudioClip::ReadAhead(path);
+    }
+  }
+}
+
 C_SaundController::~C_SaundController() {
   if (mc_this == this) mc_this = nullptr;
 }
@@ -180,12 +200,13 @@ void C_SaundController::f_Init() {
 }
 
 void C_SaundController::f_AddSaund() {
-  ma_bgClip = LoadTable(BgPaths());
-  ma_uiClip = LoadTable(UiPaths());
-  ma_otherLoopClip = LoadTable(LoopPaths());
-  ma_otherClip = LoadTable(OtherPaths());
-  ma_playersClip = LoadTable(PlayerPaths());
-  ma_masicRoomClip = LoadTable(MusicRoomPaths());
+  const auto& tables = AllTables();
+  ma_bgClip = LoadTable(tables[0]);
+  ma_uiClip = LoadTable(tables[1]);
+  ma_otherLoopClip = LoadTable(tables[2]);
+  ma_otherClip = LoadTable(tables[3]);
+  ma_playersClip = LoadTable(tables[4]);
+  ma_masicRoomClip = LoadTable(tables[5]);
 }
 
 void C_SaundController::UpdateChange() {

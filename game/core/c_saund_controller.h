@@ -28,6 +28,10 @@ enum class E_Buttons : int;
 class C_SaundController : public engine::Component, public Vemu::IVemuAudioController {
  public:
   void Load(const engine::FieldReader& fields) override;
+  // The registry's read-ahead: the button's sprites and every clip of the tables, read into the
+  // clip cache off the main thread so that f_AddSaund (in the scene's first frame) finds them.
+  static void ReadAhead(const engine::FieldReader& fields,
+                        std::vector<std::shared_ptr<const void>>& keep);
   ~C_SaundController() override;
 
   void f_Init();

@@ -70,6 +70,7 @@ void RegisterGameComponents() {
   r.Register<C_Fader>("C_Fader");
   r.Register<C_TouchController>("C_TouchController");
   r.Register<C_SaundController>("C_SaundController");
+  r.RegisterReadAhead("C_SaundController", &C_SaundController::ReadAhead);
   r.Register<C_UI>("C_UI");
   r.Register<C_Button>("C_Button");
   r.Register<C_Progressbar>("C_Progressbar");
@@ -82,7 +83,6 @@ void RegisterGameComponents() {
   r.RegisterReadAhead("C_PlayerController", &C_PlayerController::ReadAhead);
   // The sprites the levels' components load with the scene, read with it ahead of its build.
   const std::pair<const char*, std::vector<std::string>> spriteFields[] = {
-      {"C_SaundController", {"ms_spriteOn", "ms_spriteOff"}},
       {"C_Help", {"ms_sprite"}},
       {"C_Airplane", {"ms_sprite"}},
       {"C_PaperPlayer", {"ms_sprite"}},

@@ -82,11 +82,16 @@ SdlAudioDevice::SdlAudioDevice(int voices, double idleSeconds, bool ownsSubsyste
       m_channelSound(static_cast<std::size_t>(voices), kNoSound),
       m_ownsSubsystem(ownsSubsystem) {
   m_decoder = std::thread([this] { RunDecoder(); });
+  SetMasterVolume(1.0f);
   Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
 }
 
 void SdlAudioDevice::PostMix(void* device, std::uint8_t* stream, int bytes) {
-  static_cast<SdlAudioDevice*>(device)->m_streams->Mix(stream, static_cast<std::size_t>(bytes));
+  auto* self = static_cast<SdlAudioDevice*>(device);
+  self->m_streams->Mix(stream, static_cast<std::size_t>(bytes));
+  // The mixer's own format (Mix_OpenAudio keeps the one asked for): signed 16-bit.
+  self->m_limiter.Apply(reinterpret_cast<std::int16_t*>(stream),
+                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -447,8 +452,9 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
 }
 
 void SdlAudioDevice::SetMasterVolume(float volume) {
-  Mix_MasterVolume(MixVolume(volume));
-  m_streams->SetMasterVolume(volume);
+  // Voices are mixed with headroom and brought back to their loudness by the limiter.
+  Mix_MasterVolume(MixVolume(volume / kLimiterGain));
+  m_streams->SetMasterVolume(volume / kLimiterGain);
 }
 
 std::size_t SdlAudioDevice::StreamsPlaying() const {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/soft_limiter.h"
 
 struct Mix_Chunk;
 
@@ -157,6 +158,10 @@ class SdlAudioDevice final : public AudioDevice {
   SoundId m_nextSound = 1;
   VoiceId m_nextSerial = 1;
   bool m_ownsSubsystem;
+  // Voices mixed at half their volume leave room for several at once; the limiter doubles the
+  // mix back, rounding off the moments that would clip.
+  static constexpr float kLimiterGain = 2.0f;
+  const SoftLimiter m_limiter{kLimiterGain};
 };
 
 }  // namespace engine::sdl

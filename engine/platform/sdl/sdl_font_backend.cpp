@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/text/utf8.h"
@@ -215,10 +216,18 @@ void ComposeLine(const std::vector<Piece>& pieces, ShapedLine& out) {
   out.baseline = static_cast<float>(-top);
 }
 
+// FreeType allows one library across threads only if faces are made and done under a lock;
+// SDL_ttf's start and stop count on a plain integer.
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool systemFonts)
-    : m_catalog(std::move(folders), systemFonts) {
+    : m_folders(folders), m_systemFonts(systemFonts), m_catalog(std::move(folders), systemFonts) {
+  const std::lock_guard lock(LibraryMutex());
   if (TTF_Init() != 0) {
     Log::Error("text", "SDL_ttf could not start: %s", TTF_GetError());
     return;
@@ -227,6 +236,7 @@ SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool 
 }
 
 SdlFontBackend::~SdlFontBackend() {
+  const std::lock_guard lock(LibraryMutex());
   for (auto& [key, entry] : m_fonts) {
     if (entry.font != nullptr) TTF_CloseFont(entry.font);
   }
@@ -252,7 +262,10 @@ void SdlFontBackend::EvictIfFull() {
     }
   }
   if (oldest == m_fonts.end()) return;
-  if (oldest->second.font != nullptr) TTF_CloseFont(oldest->second.font);
+  if (oldest->second.font != nullptr) {
+    const std::lock_guard lock(LibraryMutex());
+    TTF_CloseFont(oldest->second.font);
+  }
   m_fonts.erase(oldest);
 }
 
@@ -261,7 +274,11 @@ SdlFontBackend::OpenFont* SdlFontBackend::Open(const FontFace& face, int pixelSi
   auto it = m_fonts.find(key);
   if (it == m_fonts.end()) {
     EvictIfFull();
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    TTF_Font* font = nullptr;
+    {
+      const std::lock_guard lock(LibraryMutex());
+      font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    }
     if (font == nullptr) {
       Log::Error("text", "cannot open font %s (face %ld): %s", face.file.c_str(), face.index,
                  TTF_GetError());
@@ -285,6 +302,13 @@ TTF_Font* SdlFontBackend::Sized(const FontFace& face, int pixelSize) {
     open->pixelSize = pixelSize;
   }
   return open->font;
+}
+
+FontBackend::Factory SdlFontBackend::WorkerFactory() const {
+  if (!m_initialized) return {};
+  return [folders = m_folders, systemFonts = m_systemFonts]() -> std::unique_ptr<FontBackend> {
+    return std::make_unique<SdlFontBackend>(folders, systemFonts);
+  };
 }
 
 FontMetrics SdlFontBackend::Metrics(const FontSpec& font, int pixelSize) {

@@ -39,6 +39,9 @@ class SdlFontBackend final : public FontBackend {
   [[nodiscard]] FontMetrics Metrics(const FontSpec& font, int pixelSize) override;
   [[nodiscard]] ShapedLine Shape(std::string_view line, const FontSpec& font, int pixelSize,
                                  bool rasterize) override;
+  // Another back end over the same folders. SDL_ttf's FreeType library is shared, so faces are
+  // opened and closed under one lock for every instance.
+  [[nodiscard]] Factory WorkerFactory() const override;
 
   // Faces open now (each serves every size).
   [[nodiscard]] std::size_t OpenFontCount() const { return m_fonts.size(); }
@@ -58,6 +61,8 @@ class SdlFontBackend final : public FontBackend {
   void EvictIfFull();
 
   bool m_initialized = false;
+  std::vector<std::filesystem::path> m_folders;
+  bool m_systemFonts = true;
   SdlFontCatalog m_catalog;
   std::map<std::pair<std::string, int>, std::vector<FontFace>> m_chains;
   std::map<FontKey, OpenFont> m_fonts;

@@ -44,11 +44,18 @@ SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders, bool 
     : m_folders(std::move(folders)), m_systemFonts(systemFonts) {
   // Loading the configuration reads its caches of every installed font: milliseconds the first
   // text (and, in the program, the start) need not wait for.
-  if (m_systemFonts) m_asking = std::async(std::launch::async, &SdlFontCatalog::AskSystem);
+  if (m_systemFonts) m_asking = SystemFonts();
 }
 
 std::vector<std::filesystem::path> SdlFontCatalog::DefaultFolders() {
   return {Resources::Root() / "Fonts"};
+}
+
+std::shared_future<SdlFontCatalog::FileMap> SdlFontCatalog::SystemFonts() {
+  // NOTE: never destroyed, so static destruction does not wait for a question still asked.
+  static auto* asked =
+      new std::shared_future<FileMap>(std::async(std::launch::async, &AskSystem).share());
+  return *asked;
 }
 
 SdlFontCatalog::FileMap SdlFontCatalog::AskSystem() {
@@ -93,7 +100,10 @@ std::optional<std::filesystem::path> SdlFontCatalog::Find(std::string_view name)
     }
   }
   if (!m_systemFonts) return std::nullopt;
-  if (m_asking.valid()) m_system = m_asking.get();
+  if (m_asking.valid()) {
+    m_system = m_asking.get();
+    m_asking = {};
+  }
   for (const std::string& candidate : candidates) {
     if (const auto it = m_system.find(candidate); it != m_system.end()) return it->second;
   }

@@ -55,11 +55,14 @@ class SdlFontCatalog {
  private:
   using FileMap = std::map<std::string, std::filesystem::path, std::less<>>;  // by stem
   [[nodiscard]] static FileMap AskSystem();
+  // AskSystem's answer, asked once for the process on a thread of its own: a second catalog
+  // (the text raster worker's back end) shares the first one's.
+  [[nodiscard]] static std::shared_future<FileMap> SystemFonts();
   std::optional<FontFace> Face(const std::string& name, long index = 0);
 
   std::vector<std::filesystem::path> m_folders;
   bool m_systemFonts = true;
-  std::future<FileMap> m_asking;  // until the first lookup of a desktop font takes it
+  std::shared_future<FileMap> m_asking;  // until the first lookup of a desktop font takes it
   FileMap m_system;
   std::map<std::string, bool, std::less<>> m_reported;  // names already logged as missing
 };

@@ -2,6 +2,8 @@
 // not a sound file.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/null_audio_device.h"
@@ -43,6 +45,33 @@ TEST(AudioClipTest, ResourcePathsLoadOnceAndPreferOgg) {
   EXPECT_EQ(device->SoundCount(), 1u);
   EXPECT_NE(first->Sound(), kNoSound);
   EXPECT_EQ(device->SoundCount(), 1u);
+  Audio::SetDevice(nullptr);
+}
+
+TEST(AudioClipTest, AClipReadAheadOnAThreadIsTheOneLoadDecodes) {
+  auto null = std::make_unique<NullAudioDevice>();
+  NullAudioDevice* device = null.get();
+  Audio::SetDevice(std::move(null));
+  const char* paths[] = {"Saund/demo/tap", "Saund/demo/music", "Saund/demo/none"};
+  bool read[3] = {};
+  std::thread ahead([&] {
+    for (int i = 0; i < 3; ++i) read[i] = AudioClip::ReadAhead(paths[i]);
+  });
+  // The main thread may ask for one while the thread reads it: both find one clip.
+  const AudioClip* early = AudioClip::Load(paths[0]);
+  ahead.join();
+  EXPECT_TRUE(read[0]);
+  EXPECT_TRUE(read[1]);
+  EXPECT_FALSE(read[2]);
+  // Reading ahead leaves the output alone; the load decodes for it, once.
+  EXPECT_EQ(device->SoundCount(), 1u);
+  const AudioClip* music = AudioClip::Load(paths[1]);
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(device->SoundCount(), 2u);
+  EXPECT_EQ(AudioClip::Load(paths[1]), music);
+  EXPECT_EQ(AudioClip::Load(paths[0]), early);
+  EXPECT_EQ(device->SoundCount(), 2u);
+  EXPECT_NE(music->Sound(), kNoSound);
   Audio::SetDevice(nullptr);
 }
 

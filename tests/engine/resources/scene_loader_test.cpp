@@ -120,6 +120,14 @@ TEST_F(SceneLoaderTest, AScenePrefetchedIsBuiltAsIfReadThen) {
   EXPECT_NE(world.Find("/Root"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, AReadAheadStoppedAtTheEndIsNotUsedPartRead) {
+  SceneLoader::Prefetch(1);
+  SceneLoader::StopReadAhead();
+  SceneLoader::StopReadAhead();  // nothing ahead: nothing to wait for
+  ASSERT_TRUE(SceneLoader::LoadScene(1));
+  EXPECT_NE(world.Find("/Only"), nullptr);
+}
+
 // A scene read ahead runs its components' read-aheads, those of its templates too, off the main
 // thread, and is built from the templates read then (a template gone from the disk since).
 TEST(SceneReadAhead, RunsComponentReadAheadsOffTheMainThreadAndBuildsFromTheTemplatesReadThen) {

@@ -2,8 +2,10 @@
 // the camera's density, the raster cache, culling of long documents and loading from scene data.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -12,6 +14,7 @@
 #include "engine/text/text_box.h"
 #include "engine/text/text_components.h"
 #include "engine/text/text_mesh.h"
+#include "engine/text/text_raster_worker.h"
 #include "tests/engine/text/text_fakes.h"
 
 namespace engine {
@@ -125,6 +128,81 @@ TEST_F(TextComponentTest, KeepsItsPictureUntilTextOrDensityChanges) {
   world.Destroy(mesh.Object());
   world.EndFrame();
   EXPECT_TRUE(device.textures.empty());
+}
+
+// A back end that can make others like itself for the raster worker.
+class SharingFontBackend : public FakeFontBackend {
+ public:
+  Factory WorkerFactory() const override {
+    return [] { return std::make_unique<FakeFontBackend>(); };
+  }
+};
+
+TEST(TextRasterWorkerTest, ALineRasterizedOnTheWorkerDrawsAsOneRasterizedInPlace) {
+  RecordingDevice device;
+  SharingFontBackend backend;
+  ScopedFontBackend scoped{backend};
+  World world;
+  const auto mesh = [&world](const char* name) -> TextMesh& {
+    auto& m = world.CreateObject(name).AddComponent<TextMesh>();
+    m.SetText("abc\nde");
+    m.SetFontSize(64);
+    m.SetCharacterSize(0.1f);
+    m.SetAnchor(TextAnchor::MiddleCenter);
+    return m;
+  };
+  DrawContext context = MakeContext(device, 100.0f);
+  TextMesh& inPlace = mesh("in place");
+  inPlace.Draw(context);
+  ASSERT_EQ(device.draws.size(), 2u);
+  const std::vector<RecordingDevice::Draw> expected = device.draws;
+  device.draws.clear();
+  const int rasters = backend.rasterCalls;
+
+  TextRasterWorker::Use(true);
+  TextMesh& ahead = mesh("ahead");
+  // Not drawn until the worker has its lines; the main thread's back end rasterizes nothing.
+  for (int tries = 0; tries < 5000 && device.draws.size() < 2; ++tries) {
+    device.draws.clear();
+    ahead.Draw(context);
+    if (device.draws.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(backend.rasterCalls, rasters);
+  ASSERT_EQ(device.draws.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Image& want = device.textures.at(expected[i].texture);
+    const Image& got = device.textures.at(device.draws[i].texture);
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.rgba, want.rgba);
+    ASSERT_EQ(device.draws[i].vertices.size(), expected[i].vertices.size());
+    for (std::size_t v = 0; v < expected[i].vertices.size(); ++v) {
+      EXPECT_FLOAT_EQ(device.draws[i].vertices[v].x, expected[i].vertices[v].x);
+      EXPECT_FLOAT_EQ(device.draws[i].vertices[v].y, expected[i].vertices[v].y);
+    }
+  }
+  // A text once shown that changes is rasterized in place: it never goes blank while it changes.
+  ahead.SetText("xyz");
+  device.draws.clear();
+  ahead.Draw(context);
+  TextRasterWorker::Use(false);
+  EXPECT_EQ(device.draws.size(), 1u);
+  EXPECT_EQ(backend.rasterCalls, rasters + 1);
+}
+
+TEST(TextRasterWorkerTest, ABackEndThatServesNoWorkerRasterizesInPlace) {
+  RecordingDevice device;
+  FakeFontBackend backend;
+  ScopedFontBackend scoped{backend};
+  World world;
+  auto& m = world.CreateObject("label").AddComponent<TextMesh>();
+  m.SetText("abc");
+  TextRasterWorker::Use(true);
+  DrawContext context = MakeContext(device, 100.0f);
+  m.Draw(context);
+  TextRasterWorker::Use(false);
+  EXPECT_EQ(device.draws.size(), 1u);
+  EXPECT_EQ(backend.rasterCalls, 1);
 }
 
 TEST_F(TextComponentTest, TextBoxReportsItsHeightBeforeAnyCamera) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/sdl/sdl_font_backend.h"
@@ -169,8 +170,8 @@ TEST_F(SdlFontBackendTest, OneOpenFacePerFileServesEverySize) {
   }
   EXPECT_EQ(backend->OpenFontCount(), open);
   EXPECT_NEAR(large.width / first.width, 2.0f, 0.1f);
-  EXPECT_NEAR(static_cast<float>(large.image.height) / static_cast<float>(first.image.height),
-              2.0f, 0.15f);
+  EXPECT_NEAR(static_cast<float>(large.image.height) / static_cast<float>(first.image.height), 2.0f,
+              0.15f);
   EXPECT_FLOAT_EQ(again.width, first.width);
   EXPECT_EQ(again.image.rgba, first.image.rgba);
 }
@@ -239,6 +240,34 @@ TEST(SdlFontCatalog, LanguageTagsPickTheRegion) {
   EXPECT_EQ(CjkRegionForLanguage("zh-TW"), CjkRegion::TraditionalChinese);
   EXPECT_EQ(CjkRegionForLanguage("zh-HK"), CjkRegion::HongKong);
   EXPECT_EQ(CjkRegionForLanguage("en"), std::nullopt);
+}
+
+TEST_F(SdlFontBackendTest, AWorkerBackEndDrawsWhatTheMainOneDrawsWhileBothShape) {
+  const FontBackend::Factory factory = backend->WorkerFactory();
+  ASSERT_TRUE(factory);
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {"Einstellungen", ""},
+      {"\xD8\xA7\xD9\x84\xD8\xA5\xD8\xB9\xD8\xAF\xD8\xA7\xD8\xAF\xD8\xA7\xD8\xAA", ""},
+      {"\xE8\xAE\xBE\xE7\xBD\xAE", "zh-Hans"},
+      {"\xE0\xB8\x95\xE0\xB8\xB1\xE0\xB9\x89\xE0\xB8\x87\xE0\xB8\x84\xE0\xB9\x88\xE0\xB8\xB2", ""}};
+  std::vector<ShapedLine> there(lines.size());
+  // Faces open and close on both threads at once: the library is shared.
+  std::thread worker([&] {
+    const std::unique_ptr<FontBackend> own = factory();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      there[i] = own->Shape(lines[i].first, FontSpec{"", lines[i].second}, 37, true);
+    }
+  });
+  std::vector<ShapedLine> here;
+  for (const auto& [text, language] : lines) here.push_back(Shape(text, language, true, 37));
+  worker.join();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(there[i].image.width, here[i].image.width) << i;
+    EXPECT_EQ(there[i].image.height, here[i].image.height) << i;
+    EXPECT_EQ(there[i].image.rgba, here[i].image.rgba) << i;
+    EXPECT_FLOAT_EQ(there[i].width, here[i].width) << i;
+    EXPECT_GT(InkPixels(here[i].image), 0) << i;
+  }
 }
 
 }  // namespace
