@@ -5,13 +5,14 @@
 # and render driver. The game also says, at exit, how many bytes of rasters it held on the device
 # (--frame-times): the target is PSS(game) <= PSS(testsprite2) + those bytes.
 # Needs the bench build and libsdl2-tests (tools/install-deps.sh --bench).
-# Usage: tests/bench/pss.sh [SECONDS] [DRIVER]
+# Usage: tests/bench/pss.sh [SECONDS] [DRIVER]; PSS_GAME=path measures another build of the game
+# (two builds compared in turns, the machine's load and what testsprite2 shares move less).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-8}
 driver=${2:-opengl}
 size=1280x720
-prog=build/bench/app/kindergarten
+prog=${PSS_GAME:-build/bench/app/kindergarten}
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
 require_programs pss "$bench/sprites_window" "$prog" "$testsprite"
