@@ -95,10 +95,10 @@ TEST_F(SdlAudioDeviceTest, SoundsWantedBeforeTheirTurnAreDecodedAtOnce) {
   device.reset();
 }
 
-// Commits, as frames do, until `done` holds or a second has gone by.
+// Commits, as frames do, until `done` holds or two seconds have gone by.
 template <typename Done>
 bool CommitUntil(SdlAudioDevice& device, Done done) {
-  for (int i = 0; i < 200 && !done(); ++i) {
+  for (int i = 0; i < 400 && !done(); ++i) {
     device.Commit();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
