@@ -113,6 +113,9 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
   const float ascent = layout.Ascent();
   const float descent = layout.Descent();
 
+  // Decided once for the whole text: a first line the worker has finished in the meantime shows
+  // the text, and the lines after it must still go to the worker.
+  const bool firstPictures = !m_shown && TextRasterWorker::InUse();
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const TextLayoutLine& laid = layout.Lines()[i];
     Line& line = m_lines[i];
@@ -129,7 +132,7 @@ void TextRaster::Draw(const DrawContext& context, const TextLayout& layout,
       continue;
     }
     if (line.texture == kNoTexture) {
-      if (!line.pending && !m_shown && TextRasterWorker::InUse()) {
+      if (!line.pending && firstPictures) {
         line.pending = TextRasterWorker::Submit(laid.text, settings.font, m_pixels);
       }
       if (line.pending) {
