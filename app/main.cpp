@@ -18,11 +18,30 @@
 #include "sdk/base/sdk_slots.h"
 #include "sdk/core/sdk_components.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifndef KG_VERSION
 #define KG_VERSION "unknown"
 #endif
 
+namespace {
+
+// Every block of 128 KiB and more its own mapping, returned to the system when freed. glibc
+// otherwise raises that bound to the largest block freed so far, after which the rasters, decoded
+// sounds and upload buffers of the worker threads come from their arenas and stay resident there
+// once freed (about 10 MiB of the game's memory).
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  KeepLargeBlocksMapped();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const engine::CommandLineResult parsed = engine::CommandLine::Parse(args);
   if (!parsed.options) {

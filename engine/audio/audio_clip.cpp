@@ -89,7 +89,7 @@ const AudioClip* AudioClip::Cached(std::string_view path) {
 
 const AudioClip* AudioClip::Load(std::string_view path) {
   const AudioClip* clip = Cached(path);
-  // Decode for the output now, at load time, rather than on the first tap (once per output).
+  // Handed to the output now, at load time, rather than on the first tap (once per output).
   if (clip != nullptr) (void)clip->Sound();
   return clip;
 }

@@ -4,8 +4,9 @@
 // process, so the pointers Load returns never dangle. A clip knows its length from the file
 // itself, whatever output is installed, which is what keeps sources true to time without sound.
 //
-// The output's decoded copy is made when the clip loads (if a device is installed) or on its
-// first play, and again after the output changes.
+// The clip is handed to the output when it loads (if a device is installed) or on its first play,
+// and again after the output changes; the output decides when to decode it (the SDL output on
+// the sound's first play, and again after it has lain unplayed a while).
 //
 // The cache is safe from any thread; ReadAhead fills it off the main thread (a scene's read-ahead)
 // without touching the output, and Load, on the main thread, finds the clip there. Sound() and

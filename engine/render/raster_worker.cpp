@@ -1,7 +1,12 @@
 #include "engine/render/raster_worker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/edge_bleed.h"
 
@@ -70,6 +75,18 @@ void RasterWorker::Run() {
     m_finished.push_back(std::move(done));
     --m_running;
     m_idle.notify_all();
+    const auto now = std::chrono::steady_clock::now();
+    if (m_queue.empty() && m_running == 0 && now >= m_nextTrim) {
+      // The last of a batch: what the documents' parsing left free in the workers' arenas goes
+      // back to the system (glibc keeps it otherwise). A trim takes a millisecond or two and
+      // holds each arena's lock in turn, so at most one a second.
+      m_nextTrim = now + std::chrono::seconds(1);
+      lock.unlock();
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
+      lock.lock();
+    }
   }
 }
 

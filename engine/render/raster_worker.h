@@ -8,6 +8,7 @@
 // allow calls from several threads at once. The destructor drops queued jobs and waits for the
 // running ones.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -58,6 +59,7 @@ class RasterWorker {
   std::deque<Job> m_queue;
   std::vector<Finished> m_finished;
   std::size_t m_running = 0;
+  std::chrono::steady_clock::time_point m_nextTrim{};  // hand freed memory back no sooner
   std::uint64_t m_nextTicket = 1;
   bool m_stop = false;
   std::vector<std::thread> m_threads;

@@ -5,18 +5,26 @@
 # and render driver. The game also says, at exit, how many bytes of rasters it held on the device
 # (--frame-times): the target is PSS(game) <= PSS(testsprite2) + those bytes.
 # Needs the bench build and libsdl2-tests (tools/install-deps.sh --bench).
-# Usage: tests/bench/pss.sh [SECONDS] [DRIVER]
+# Usage: tests/bench/pss.sh [SECONDS] [DRIVER]; PSS_GAME=path measures another build of the game
+# (two builds compared in turns, the machine's load and what testsprite2 shares move less).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-8}
 driver=${2:-opengl}
 size=1280x720
-prog=build/bench/app/kindergarten
+prog=${PSS_GAME:-build/bench/app/kindergarten}
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
 require_programs pss "$bench/sprites_window" "$prog" "$testsprite"
-start_display 88
+start_display
 export SDL_RENDER_DRIVER=$driver
+# Without a sound output the game plays silently and decodes nothing: SDL's disk driver (to
+# /dev/null) runs the mixer in real time instead, so the figure includes the sound.
+if [ -z "${SDL_AUDIODRIVER:-}" ] && ! ls /dev/snd/pcm* >/dev/null 2>&1 &&
+  [ ! -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native" ] &&
+  [ ! -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pipewire-0" ]; then
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+fi
 
 pss_kib() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
 
@@ -45,7 +53,7 @@ game=$(sample "$work/game.out" "$prog" --autoplay --frame-times --size "$size" -
 held=$(sed -n 's/^textures held: \([0-9.]*\) MiB$/\1/p' "$work/game.out")
 frames=$(grep '^frame cpu:' "$work/game.out" || true)
 
-echo "pss: $size, $driver driver, sampled after ${seconds} s"
+echo "pss: $size, $driver driver, sound ${SDL_AUDIODRIVER:-default}, sampled after ${seconds} s"
 echo "testsprite2 1000 sprites: $((ts / 1024)) MiB"
 echo "sprites_window 1000 sprites: $((sw / 1024)) MiB ($(awk -v a="$sw" -v b="$ts" 'BEGIN {printf "%.2f", a / b}')x testsprite2)"
 echo "kindergarten autoplay: $((game / 1024)) MiB, rasters held at exit ${held:-?} MiB"

@@ -13,7 +13,7 @@ size=1280x720
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
 require_programs vs_sdl "$bench/sprites_window" "$bench/bare_window" "$testsprite"
-start_display 87
+start_display
 make_ball "$work/ball.bmp"
 
 engine_fps() {  # driver count

@@ -13,19 +13,24 @@ require_programs() {  # caller program...
   done
 }
 
-# An Xvfb display of our own on :$1 when none is set; stopped at exit with the temporary folder.
+# An Xvfb display of our own when none is set, on a number the server finds free (two benchmarks
+# on one fixed number would share a display, and the first to exit would close it under the
+# other's programs); stopped at exit with the temporary folder.
 xvfb_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
-start_display() {  # display number
+start_display() {
   trap cleanup EXIT
   if [ -z "${DISPLAY:-}" ]; then
-    Xvfb ":$1" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    local fifo="$work/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$1"
-    sleep 1
+    local number
+    read -r number <"$fifo"
+    export DISPLAY=":$number"
   fi
 }
 

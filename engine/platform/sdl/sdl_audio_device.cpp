@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +27,14 @@ constexpr VoiceId kStreamChannel = kChannelMask;
 // a ring lasts.
 constexpr auto kFillInterval = std::chrono::milliseconds(20);
 
+// Hands the pages of freed memory back to the system: glibc keeps them in the arena of the thread
+// that allocated them (the decoder's) until asked.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 int MixVolume(float volume) {
   return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -36,7 +47,7 @@ bool LooksLikeSound(std::string_view bytes) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices, double idleSeconds) {
   const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("audio", "no sound output: %s", SDL_GetError());
@@ -58,12 +69,17 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices) {
   int channels = 0;
   Mix_QuerySpec(&output.rate, &output.format, &channels);
   output.channels = channels;
-  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(allocated, ownsSubsystem, output));
+  return std::unique_ptr<SdlAudioDevice>(
+      new SdlAudioDevice(allocated, idleSeconds, ownsSubsystem, output));
 }
 
-SdlAudioDevice::SdlAudioDevice(int voices, bool ownsSubsystem, const SdlOutputFormat& output)
+SdlAudioDevice::SdlAudioDevice(int voices, double idleSeconds, bool ownsSubsystem,
+                               const SdlOutputFormat& output)
     : m_streams(std::make_unique<SdlStreamMixer>(output)),
+      m_idle(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(std::max(0.0, idleSeconds)))),
       m_channelVoice(static_cast<std::size_t>(voices), kNoVoice),
+      m_channelSound(static_cast<std::size_t>(voices), kNoSound),
       m_ownsSubsystem(ownsSubsystem) {
   m_decoder = std::thread([this] { RunDecoder(); });
   SetMasterVolume(1.0f);
@@ -93,45 +109,64 @@ SdlAudioDevice::~SdlAudioDevice() {
     TakeDecoded();
   }
   Mix_HaltChannel(-1);
-  for (const auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
+  for (const auto& [id, entry] : m_short) {
+    if (entry.chunk != nullptr) Mix_FreeChunk(entry.chunk);
+  }
   Mix_CloseAudio();
   Mix_Quit();
   if (m_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
-  return Load(name, bytes, nullptr);
+  if (!LooksLikeSound(bytes)) return Load(name, nullptr);
+  return Load(name, std::make_shared<const std::string>(bytes));
 }
 
 SoundId SdlAudioDevice::LoadSharedSound(std::string_view name,
                                         const std::shared_ptr<const std::string>& bytes) {
-  return Load(name, *bytes, &bytes);
+  return Load(name, bytes);
 }
 
-SoundId SdlAudioDevice::Load(std::string_view name, std::string_view bytes,
-                             const std::shared_ptr<const std::string>* shared) {
-  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+SoundId SdlAudioDevice::Load(std::string_view name, std::shared_ptr<const std::string> bytes) {
+  if (bytes != nullptr &&
+      bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
     return kNoSound;
   }
-  if (!LooksLikeSound(bytes)) {
+  if (bytes == nullptr || !LooksLikeSound(*bytes)) {
     Log::Error("audio", "cannot decode sound '%.*s': not an OGG or WAV file",
                static_cast<int>(name.size()), name.data());
     return kNoSound;
   }
   const SoundId id = m_nextSound++;
-  if (const auto ogg = OggVorbisHeader::Peek(bytes);
-      ogg && static_cast<double>(ogg->frames) >= kStreamSeconds * ogg->sampleRate) {
-    auto kept = shared != nullptr ? *shared : std::make_shared<const std::string>(bytes);
-    m_streamed.emplace(id, Streamed{std::string(name), std::move(kept)});
+  const auto ogg = OggVorbisHeader::Peek(*bytes);
+  if (ogg && static_cast<double>(ogg->frames) >= kStreamSeconds * ogg->sampleRate) {
+    m_streamed.emplace(id, Streamed{std::string(name), std::move(bytes)});
     return id;
   }
+  const bool isOgg = bytes->compare(0, 4, "OggS") == 0;
+  Short& entry = m_short[id];
+  entry.name = std::string(name);
+  entry.bytes = std::move(bytes);
+  // A WAV file or readable Vorbis headers: decoded when first played. Anything else in Ogg is
+  // decoded now, so that a file the mixer cannot read is known before its first Play.
+  entry.vetted = !isOgg || ogg.has_value();
+  if (!entry.vetted) Enqueue(id, entry, false);
+  return id;
+}
+
+void SdlAudioDevice::Enqueue(SoundId sound, Short& entry, bool wanted) {
+  entry.queued = true;
   {
     const std::lock_guard lock(m_mutex);
-    m_queue.push_back({id, std::string(name), std::string(bytes)});
+    Job job{sound, entry.name, entry.bytes};
+    if (wanted) {
+      m_queue.push_front(std::move(job));
+    } else {
+      m_queue.push_back(std::move(job));
+    }
   }
   m_wake.notify_one();
-  return id;
 }
 
 Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
@@ -139,7 +174,7 @@ Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
   // one wanted at once on the caller's) make one of them fail as "Unrecognized audio format".
   static std::mutex decoding;
   const std::lock_guard lock(decoding);
-  SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(job.bytes->data(), static_cast<int>(job.bytes->size()));
   // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
   // format (SDL_mixer 2.6).
   Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
@@ -153,13 +188,21 @@ Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
 void SdlAudioDevice::RunDecoder() {
   std::unique_lock lock(m_mutex);
   while (true) {
-    m_wake.wait_for(lock, kFillInterval, [this] { return m_stop || m_fill || !m_queue.empty(); });
+    m_wake.wait_for(lock, kFillInterval,
+                    [this] { return m_stop || m_fill || m_trim || !m_queue.empty(); });
     if (m_stop) break;
     // The streams first, between every two sounds decoded whole: a ring lasts half a second.
     m_fill = false;
     lock.unlock();
     m_streams->Fill();
     lock.lock();
+    if (m_trim && m_queue.empty()) {
+      m_trim = false;
+      lock.unlock();
+      ReturnFreedMemory();
+      lock.lock();
+      continue;
+    }
     if (m_queue.empty()) continue;
     const Job job = std::move(m_queue.front());
     m_queue.pop_front();
@@ -177,15 +220,28 @@ void SdlAudioDevice::RunDecoder() {
 }
 
 void SdlAudioDevice::TakeDecoded() {
+  const auto now = Clock::now();
   for (const auto& [id, chunk] : m_decoded) {
-    if (chunk != nullptr) m_chunks.emplace(id, chunk);
+    const auto it = m_short.find(id);
+    if (it == m_short.end()) {
+      // Unloaded while it was being decoded.
+      if (chunk != nullptr) Mix_FreeChunk(chunk);
+      continue;
+    }
+    Short& entry = it->second;
+    entry.queued = false;
+    if (chunk == nullptr) {
+      entry.failed = true;
+      continue;
+    }
+    entry.chunk = chunk;
+    entry.vetted = true;
+    entry.lastHeard = now;
   }
   m_decoded.clear();
 }
 
-Mix_Chunk* SdlAudioDevice::Chunk(SoundId sound) {
-  if (const auto it = m_chunks.find(sound); it != m_chunks.end()) return it->second;
-  if (sound == kNoSound || sound >= m_nextSound) return nullptr;
+Mix_Chunk* SdlAudioDevice::DecodeNow(SoundId sound) {
   std::unique_lock lock(m_mutex);
   const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
                                    [sound](const Job& job) { return job.id == sound; });
@@ -194,13 +250,73 @@ Mix_Chunk* SdlAudioDevice::Chunk(SoundId sound) {
     const Job job = std::move(*queued);
     m_queue.erase(queued);
     lock.unlock();
-    if (Mix_Chunk* chunk = Decode(job)) m_chunks.emplace(sound, chunk);
+    Mix_Chunk* chunk = Decode(job);
     lock.lock();
+    m_decoded[sound] = chunk;
   }
   m_finished.wait(lock, [this, sound] { return m_decoding.count(sound) == 0; });
   TakeDecoded();
-  const auto it = m_chunks.find(sound);
-  return it != m_chunks.end() ? it->second : nullptr;
+  const auto it = m_short.find(sound);
+  return it != m_short.end() ? it->second.chunk : nullptr;
+}
+
+void SdlAudioDevice::Update() {
+  {
+    const std::lock_guard lock(m_mutex);
+    TakeDecoded();
+  }
+  StartWaiting();
+  DropIdle();
+}
+
+void SdlAudioDevice::StartWaiting() {
+  std::erase_if(m_waiting, [this](const Waiting& waiting) {
+    const auto it = m_short.find(waiting.sound);
+    if (it == m_short.end() || it->second.failed) {
+      m_channelVoice[static_cast<std::size_t>(waiting.channel)] = kNoVoice;
+      return true;
+    }
+    if (it->second.chunk == nullptr || waiting.paused) return false;
+    Mix_Volume(waiting.channel, MixVolume(waiting.volume));
+    if (Mix_PlayChannel(waiting.channel, it->second.chunk, waiting.loop ? -1 : 0) < 0) {
+      m_channelVoice[static_cast<std::size_t>(waiting.channel)] = kNoVoice;
+    } else {
+      m_channelSound[static_cast<std::size_t>(waiting.channel)] = waiting.sound;
+    }
+    return true;
+  });
+}
+
+void SdlAudioDevice::DropIdle() {
+  const auto now = Clock::now();
+  if (now < m_nextIdleCheck) return;
+  m_nextIdleCheck = now + std::min<Clock::duration>(m_idle, std::chrono::seconds(1));
+  // Heard now: what a channel still plays (paused included) or a voice waits for.
+  for (std::size_t channel = 0; channel < m_channelSound.size(); ++channel) {
+    if (Mix_Playing(static_cast<int>(channel)) == 0) continue;
+    if (const auto it = m_short.find(m_channelSound[channel]); it != m_short.end()) {
+      it->second.lastHeard = now;
+    }
+  }
+  for (const Waiting& waiting : m_waiting) {
+    if (const auto it = m_short.find(waiting.sound); it != m_short.end()) {
+      it->second.lastHeard = now;
+    }
+  }
+  bool dropped = false;
+  for (auto& [id, entry] : m_short) {
+    if (entry.chunk == nullptr || now - entry.lastHeard < m_idle) continue;
+    Mix_FreeChunk(entry.chunk);
+    entry.chunk = nullptr;
+    dropped = true;
+  }
+  if (dropped) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_trim = true;
+    }
+    m_wake.notify_one();
+  }
 }
 
 void SdlAudioDevice::UnloadSound(SoundId sound) {
@@ -209,11 +325,47 @@ void SdlAudioDevice::UnloadSound(SoundId sound) {
     m_streamed.erase(streamed);
     return;
   }
-  if (Chunk(sound) == nullptr) return;
-  const auto it = m_chunks.find(sound);
+  const auto it = m_short.find(sound);
+  if (it == m_short.end()) return;
+  {
+    // A decoding under way is freed when it is taken (the sound unknown by then).
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_queue, [sound](const Job& job) { return job.id == sound; });
+    TakeDecoded();
+  }
   // Mix_FreeChunk halts every channel still playing the chunk before freeing it.
-  Mix_FreeChunk(it->second);
-  m_chunks.erase(it);
+  if (it->second.chunk != nullptr) Mix_FreeChunk(it->second.chunk);
+  m_short.erase(it);
+  StartWaiting();  // drops the voices that waited for it
+}
+
+int SdlAudioDevice::FreeChannel() const {
+  // The first free channel: paused ones are busy, so never taken over, and so are the ones
+  // held by voices waiting for their sound.
+  for (std::size_t i = 0; i < m_channelVoice.size(); ++i) {
+    const int channel = static_cast<int>(i);
+    if (Mix_Playing(channel) != 0) continue;
+    if (std::none_of(m_waiting.begin(), m_waiting.end(),
+                     [channel](const Waiting& w) { return w.channel == channel; })) {
+      return channel;
+    }
+  }
+  return -1;
+}
+
+VoiceId SdlAudioDevice::Start(int channel, SoundId sound, Mix_Chunk* chunk, float volume,
+                              bool loop) {
+  const VoiceId voice = (m_nextSerial++ << kChannelBits) | static_cast<VoiceId>(channel);
+  if (chunk != nullptr) {
+    // Its volume set before it starts, so that no sample sounds at the channel's previous one.
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    m_channelSound[static_cast<std::size_t>(channel)] = sound;
+  } else {
+    m_waiting.push_back({voice, sound, channel, volume, loop, false});
+  }
+  m_channelVoice[static_cast<std::size_t>(channel)] = voice;
+  return voice;
 }
 
 VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
@@ -229,20 +381,26 @@ VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
     m_wake.notify_one();
     return voice;
   }
-  Mix_Chunk* chunk = Chunk(sound);
-  if (chunk == nullptr) return kNoVoice;
-  // The first free channel (paused ones are busy, so never taken over), its volume set before
-  // it starts so that no sample sounds at the channel's previous volume.
-  int channel = -1;
-  for (std::size_t i = 0; i < m_channelVoice.size() && channel < 0; ++i) {
-    if (Mix_Playing(static_cast<int>(i)) == 0) channel = static_cast<int>(i);
+  const auto it = m_short.find(sound);
+  if (it == m_short.end()) return kNoVoice;
+  Short& entry = it->second;
+  if (entry.chunk == nullptr && !entry.failed) {
+    const std::lock_guard lock(m_mutex);
+    TakeDecoded();
   }
+  if (entry.chunk == nullptr && !entry.vetted && !entry.failed) (void)DecodeNow(sound);
+  if (entry.failed) return kNoVoice;
+  const int channel = FreeChannel();
   if (channel < 0) return kNoVoice;
-  Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
-  const VoiceId voice = (m_nextSerial++ << kChannelBits) | static_cast<VoiceId>(channel);
-  m_channelVoice[static_cast<std::size_t>(channel)] = voice;
-  return voice;
+  if (entry.chunk == nullptr && !entry.queued) Enqueue(sound, entry, true);
+  entry.lastHeard = Clock::now();
+  return Start(channel, sound, entry.chunk, volume, loop);
+}
+
+SdlAudioDevice::Waiting* SdlAudioDevice::FindWaiting(VoiceId voice) {
+  const auto it = std::find_if(m_waiting.begin(), m_waiting.end(),
+                               [voice](const Waiting& w) { return w.voice == voice; });
+  return it != m_waiting.end() ? &*it : nullptr;
 }
 
 int SdlAudioDevice::ChannelOf(VoiceId voice) const {
@@ -258,25 +416,39 @@ bool SdlAudioDevice::IsStreamVoice(VoiceId voice) {
 
 void SdlAudioDevice::Pause(VoiceId voice) {
   if (IsStreamVoice(voice)) return m_streams->Pause(voice);
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+  if (Waiting* waiting = FindWaiting(voice)) {
+    waiting->paused = true;
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_Pause(channel);
+  }
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
   if (IsStreamVoice(voice)) return m_streams->Resume(voice);
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+  if (Waiting* waiting = FindWaiting(voice)) {
+    waiting->paused = false;
+    StartWaiting();
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_Resume(channel);
+  }
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
   if (IsStreamVoice(voice)) return m_streams->Stop(voice);
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
+  std::erase_if(m_waiting, [voice](const Waiting& w) { return w.voice == voice; });
   Mix_HaltChannel(channel);
   m_channelVoice[static_cast<std::size_t>(channel)] = kNoVoice;
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
   if (IsStreamVoice(voice)) return m_streams->SetVolume(voice, volume);
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (Waiting* waiting = FindWaiting(voice)) {
+    waiting->volume = volume;
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_Volume(channel, MixVolume(volume));
+  }
 }
 
 void SdlAudioDevice::SetMasterVolume(float volume) {
@@ -289,7 +461,20 @@ std::size_t SdlAudioDevice::StreamsPlaying() const {
   return m_streams->Playing();
 }
 
+bool SdlAudioDevice::Sounding(VoiceId voice) const {
+  const int channel = ChannelOf(voice);
+  if (channel < 0 || Mix_Paused(channel) != 0 || Mix_Playing(channel) == 0) return false;
+  return std::none_of(m_waiting.begin(), m_waiting.end(),
+                      [voice](const Waiting& w) { return w.voice == voice; });
+}
+
+bool SdlAudioDevice::IsDecoded(SoundId sound) const {
+  const auto it = m_short.find(sound);
+  return it != m_short.end() && it->second.chunk != nullptr;
+}
+
 void SdlAudioDevice::Commit() {
+  Update();
   m_streams->Commit();
 }
 

@@ -3,11 +3,15 @@
 // hand Audio a nullptr again before SDL shuts down.
 //
 // Short sounds (WAV, and Ogg Vorbis under kStreamSeconds) are decoded whole into mixer chunks and
-// play on a fixed set of mixer channels. They are decoded on a thread of the device's own, in the
-// order they were loaded, so that a scene that loads its sounds does not wait for them: LoadSound
-// checks only that the bytes are an OGG or WAV file. The first Play (or Unload) of a sound still
-// queued decodes it at once on the calling thread, of one being decoded waits for it; a file that
-// fails to decode is logged then and plays nothing.
+// play on a fixed set of mixer channels. They are decoded when first played, on a thread of the
+// device's own, so that loading a scene's sounds costs their encoded bytes only (shared with the
+// caller, not copied) and nothing on the calling thread waits for a decoder: a voice played
+// before its sound is decoded takes its channel at once and starts sounding at the first Commit
+// after the decoding, usually a frame or two late. A decoded sound that no voice has played for
+// `idleSeconds` is dropped, and decoded again when next played. An Ogg file whose Vorbis headers
+// cannot be read is decoded at load instead, in the order loaded, and its first Play (or Unload)
+// decodes it at once on the calling thread if still queued, or waits for it; a file that fails
+// to decode is logged then and plays nothing.
 //
 // Long sounds (background loops, music) are kept encoded and streamed while they play
 // (SdlStreamMixer): each playing decodes ahead on the same thread into a ring of half a second,
@@ -17,6 +21,7 @@
 // the calling thread waits for their decoding. A stream that fails to decode is logged then and
 // plays nothing.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -42,10 +47,13 @@ class SdlAudioDevice final : public AudioDevice {
   static constexpr int kDefaultVoices = 64;
   // Ogg Vorbis sounds at least this long are streamed.
   static constexpr double kStreamSeconds = 5.0;
+  // A decoded short sound no voice has played for this long is dropped.
+  static constexpr double kIdleSeconds = 20.0;
 
   // The opened device, or nullptr (logged) when there is no sound output; callers then leave the
   // silent device in place.
-  [[nodiscard]] static std::unique_ptr<SdlAudioDevice> Open(int voices = kDefaultVoices);
+  [[nodiscard]] static std::unique_ptr<SdlAudioDevice> Open(int voices = kDefaultVoices,
+                                                            double idleSeconds = kIdleSeconds);
   ~SdlAudioDevice() override;
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
@@ -65,12 +73,40 @@ class SdlAudioDevice final : public AudioDevice {
   [[nodiscard]] int ChannelOf(VoiceId voice) const;
   // Streamed voices started and not yet stopped or played out, as of the last Commit.
   [[nodiscard]] std::size_t StreamsPlaying() const;
+  // Whether a voice of a short sound is sounding on its channel (not waiting for its decoding,
+  // nor paused, nor played out).
+  [[nodiscard]] bool Sounding(VoiceId voice) const;
+  // Whether a short sound's decoded samples are held, as of the last Play or Commit.
+  [[nodiscard]] bool IsDecoded(SoundId sound) const;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   struct Job {
     SoundId id = kNoSound;
     std::string name;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
+  };
+
+  // A sound decoded whole.
+  struct Short {
+    std::string name;
+    std::shared_ptr<const std::string> bytes;  // encoded, to decode again once dropped
+    Mix_Chunk* chunk = nullptr;                // decoded, or null
+    bool queued = false;                       // a decoding is queued or under way
+    bool vetted = false;  // known to be a file the mixer reads: decoded on demand, off the thread
+    bool failed = false;  // failed to decode (logged): plays nothing
+    Clock::time_point lastHeard{};  // a voice last played it (or it was decoded)
+  };
+
+  // A voice of a short sound that waits for its decoding, holding its channel.
+  struct Waiting {
+    VoiceId voice = kNoVoice;
+    SoundId sound = kNoSound;
+    int channel = -1;
+    float volume = 1.0f;
+    bool loop = false;
+    bool paused = false;
   };
 
   struct Streamed {
@@ -78,21 +114,33 @@ class SdlAudioDevice final : public AudioDevice {
     std::shared_ptr<const std::string> bytes;
   };
 
-  SdlAudioDevice(int voices, bool ownsSubsystem, const SdlOutputFormat& output);
-  // `shared` holds `bytes` when the caller shares them, else null.
-  [[nodiscard]] SoundId Load(std::string_view name, std::string_view bytes,
-                             const std::shared_ptr<const std::string>* shared);
+  SdlAudioDevice(int voices, double idleSeconds, bool ownsSubsystem, const SdlOutputFormat& output);
+  [[nodiscard]] SoundId Load(std::string_view name, std::shared_ptr<const std::string> bytes);
   static void PostMix(void* device, std::uint8_t* stream, int bytes);
   [[nodiscard]] static bool IsStreamVoice(VoiceId voice);
   static Mix_Chunk* Decode(const Job& job);
   void RunDecoder();
-  // The decoded chunk of a sound (waiting for or doing its decoding), or null.
-  Mix_Chunk* Chunk(SoundId sound);
+  // Queues the decoding of a short sound; first in the queue when a voice waits for it.
+  void Enqueue(SoundId sound, Short& entry, bool wanted);
+  // The decoded chunk of a sound not yet vetted (decoding it now, or waiting for it), or null.
+  Mix_Chunk* DecodeNow(SoundId sound);
   void TakeDecoded();  // holds m_mutex
+  // Takes what the decoder finished, starts the waiting voices whose sounds are decoded and drops
+  // the sounds left idle.
+  void Update();
+  void StartWaiting();
+  void DropIdle();
+  [[nodiscard]] int FreeChannel() const;
+  [[nodiscard]] VoiceId Start(int channel, SoundId sound, Mix_Chunk* chunk, float volume,
+                              bool loop);
+  [[nodiscard]] Waiting* FindWaiting(VoiceId voice);
 
-  std::map<SoundId, Mix_Chunk*> m_chunks;  // decoded; the calling thread's only
+  std::map<SoundId, Short> m_short;        // the calling thread's only, but for m_decoded
+  std::vector<Waiting> m_waiting;          // the calling thread's only
   std::map<SoundId, Streamed> m_streamed;  // the calling thread's only
   std::unique_ptr<SdlStreamMixer> m_streams;
+  Clock::duration m_idle;
+  Clock::time_point m_nextIdleCheck{};
   std::mutex m_mutex;                  // guards what follows up to m_stop
   std::condition_variable m_wake;      // a job was queued, or the decoder stops
   std::condition_variable m_finished;  // a job was decoded
@@ -101,10 +149,12 @@ class SdlAudioDevice final : public AudioDevice {
   std::map<SoundId, Mix_Chunk*> m_decoded;  // null: failed (logged)
   bool m_stop = false;
   bool m_fill = false;  // streams were started: fill them now rather than at the next round
+  bool m_trim = false;  // sounds were dropped: hand the freed memory back to the system
   std::thread m_decoder;
-  // The voice last started on each channel; a voice id carries its channel in the low bits, so
-  // a stale id (its channel since reused) is told apart from the current one.
+  // The voice last started on each channel and its sound; a voice id carries its channel in the
+  // low bits, so a stale id (its channel since reused) is told apart from the current one.
   std::vector<VoiceId> m_channelVoice;
+  std::vector<SoundId> m_channelSound;
   SoundId m_nextSound = 1;
   VoiceId m_nextSerial = 1;
   bool m_ownsSubsystem;

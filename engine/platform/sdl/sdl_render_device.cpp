@@ -12,6 +12,8 @@ namespace engine::sdl {
 namespace {
 // Textures and the offscreen frame share the renderers' native layout, so blits need no swizzle.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// The most bytes of a picture converted for upload at once.
+constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
 Uint8 To8(float v) {
@@ -107,14 +109,22 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
                SDL_GetError());
     return kNoTexture;
   }
+  // Converted and uploaded a band of rows at a time: a scratch the size of the largest picture
+  // (megabytes for a backdrop) would stay with the process for good.
   const int pitch = image.width * 4;
-  m_uploadPixels.resize(image.rgba.size());
-  if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
-                        kTextureFormat, m_uploadPixels.data(), pitch) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, m_uploadPixels.data(), pitch) != 0) {
-    Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
-    SDL_DestroyTexture(texture);
-    return kNoTexture;
+  const int bandRows = std::max(1, std::min(image.height, kUploadBandBytes / pitch));
+  m_uploadPixels.resize(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(pitch));
+  for (int y = 0; y < image.height; y += bandRows) {
+    const SDL_Rect band{0, y, image.width, std::min(bandRows, image.height - y)};
+    const std::uint8_t* source =
+        image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, source, pitch, kTextureFormat,
+                          m_uploadPixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, &band, m_uploadPixels.data(), pitch) != 0) {
+      Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
+      SDL_DestroyTexture(texture);
+      return kNoTexture;
+    }
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -1,12 +1,15 @@
 // The SDL_mixer output on SDL's dummy audio driver: decoding OGG and WAV (on the device's own
-// thread, or at once when a sound is wanted first), voices on channels, stale voice ids, and
-// paused voices keeping their channel.
+// thread when first played, or at load for files it cannot vet), voices on channels that wait
+// for their sound's decoding, stale voice ids, paused voices keeping their channel, and sounds
+// dropped when idle and decoded again.
 #include "engine/platform/sdl/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -90,6 +93,77 @@ TEST_F(SdlAudioDeviceTest, SoundsWantedBeforeTheirTurnAreDecodedAtOnce) {
   // Dropped with sounds still queued.
   for (int i = 0; i < 20; ++i) (void)device->LoadSound("tone", ogg);
   device.reset();
+}
+
+// Commits, as frames do, until `done` holds or two seconds have gone by.
+template <typename Done>
+bool CommitUntil(SdlAudioDevice& device, Done done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    device.Commit();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+TEST_F(SdlAudioDeviceTest, IdleSoundsAreDroppedAndDecodedAgainWhenPlayed) {
+  constexpr double kIdle = 0.05;
+  auto device = SdlAudioDevice::Open(2, kIdle);
+  ASSERT_NE(device, nullptr);
+  for (const char* file : {"tone.ogg", "tone.wav"}) {
+    SCOPED_TRACE(file);
+    const SoundId sound =
+        device->LoadSound(file, kg_test::ReadFile(std::string(KG_TEST_DATA_DIR "/audio/") + file));
+    ASSERT_NE(sound, kNoSound);
+    // Loading decodes nothing; the first play does, and sounds once it has.
+    EXPECT_FALSE(device->IsDecoded(sound));
+    const VoiceId first = device->Play(sound, 1.0f, true);
+    ASSERT_NE(first, kNoVoice);
+    EXPECT_NE(device->ChannelOf(first), -1);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return device->Sounding(first); }));
+    // Held while a voice plays it, paused included, well past the idle time.
+    device->Pause(first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    device->Commit();
+    EXPECT_TRUE(device->IsDecoded(sound));
+    device->Stop(first);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return !device->IsDecoded(sound); }));
+    // Played again: decoded again, and it sounds.
+    const VoiceId again = device->Play(sound, 1.0f, true);
+    ASSERT_NE(again, kNoVoice);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return device->Sounding(again); }));
+    device->Stop(again);
+  }
+}
+
+TEST_F(SdlAudioDeviceTest, VoicesWaitingForTheirSoundKeepTheirChannelAndState) {
+  auto device = SdlAudioDevice::Open(2);
+  ASSERT_NE(device, nullptr);
+  const std::string wav = kg_test::ReadFile(KG_TEST_DATA_DIR "/audio/tone.wav");
+  const SoundId sound = device->LoadSound("tone", wav);
+  // Paused before its sound is decoded: it starts only when resumed.
+  const VoiceId paused = device->Play(sound, 1.0f, true);
+  device->Pause(paused);
+  const VoiceId stopped = device->Play(sound, 1.0f, true);
+  ASSERT_NE(paused, kNoVoice);
+  ASSERT_NE(stopped, kNoVoice);
+  // Both channels are held by voices still waiting.
+  EXPECT_EQ(device->Play(sound, 1.0f, false), kNoVoice);
+  device->Stop(stopped);
+  EXPECT_EQ(device->ChannelOf(stopped), -1);
+  EXPECT_TRUE(CommitUntil(*device, [&] { return device->IsDecoded(sound); }));
+  device->Commit();
+  EXPECT_FALSE(device->Sounding(paused));
+  EXPECT_FALSE(device->Sounding(stopped));
+  device->Resume(paused);
+  EXPECT_TRUE(device->Sounding(paused));
+  // Unloaded with a voice waiting for it: the voice goes with it.
+  const SoundId other = device->LoadSound("other", wav);
+  const VoiceId waiting = device->Play(other, 1.0f, false);
+  ASSERT_NE(waiting, kNoVoice);
+  device->UnloadSound(other);
+  EXPECT_EQ(device->ChannelOf(waiting), -1);
+  // Its channel is free again; the sound decoded, a voice sounds at once.
+  EXPECT_TRUE(device->Sounding(device->Play(sound, 1.0f, false)));
 }
 
 TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledDevice) {
