@@ -28,6 +28,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
     Log::Error("render", "no window to render into");
     return nullptr;
   }
+  // Everything is drawn through SDL's render calls, so they may be queued and run together at
+  // the present. SDL queues them only when no driver is named; a driver chosen by name (the
+  // software one with SDL_RENDER_DRIVER) would otherwise run each call as it comes. The
+  // environment still overrides this.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
     Log::Warning("render", "no accelerated renderer (%s); drawing in software", SDL_GetError());
