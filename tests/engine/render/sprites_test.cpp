@@ -96,8 +96,8 @@ TEST_F(SpritesTest, ASceneChangeFreesWhatOnlyTheSceneBeforeUsed) {
   const std::weak_ptr<Texture> quadrants = Texture::Load("quadrants");
   system.Render(world);
   ASSERT_EQ(device.made.size(), 2u);
-  const TextureId quadrantsId = device.made[0].image.width == 32 ? device.made[0].id
-                                                                  : device.made[1].id;
+  const TextureId quadrantsId =
+      device.made[0].image.width == 32 ? device.made[0].id : device.made[1].id;
 
   world.NewScene("next", 1);
   system.Render(world);

@@ -10,7 +10,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
       {"--headless", "--frames", "120",        "--dt",         "0.016",      "--size",
        "800x600",    "--seed",   "7",          "--screenshot", "out.png",    "--screenshot-every",
        "10",         "shots",    "--input",    "in.txt",       "--data-dir", "d",
-       "--config",   "c.json",   "--autoplay", "--level",      "3", "--frame-times"});
+       "--config",   "c.json",   "--autoplay", "--level",      "3",          "--frame-times"});
   ASSERT_TRUE(r.options) << r.error;
   const RuntimeOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
