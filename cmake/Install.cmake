@@ -63,7 +63,8 @@ if(TARGET refserver)
 endif()
 
 # The Debian package (cpack -G DEB in the release build): the game component, with the
-# libraries' packages found by dpkg-shlibdeps and the fonts the text module asks for.
+# libraries' packages found by dpkg-shlibdeps, libcurl (opened at run time, so dpkg-shlibdeps
+# cannot see it) and the fonts the text module asks for.
 set(CPACK_PACKAGE_NAME kindergarten)
 set(CPACK_PACKAGE_VENDOR "RodoZor")
 set(CPACK_PACKAGE_CONTACT "RodoZor <support@rodozor.example>")
@@ -77,7 +78,7 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, fonts-comfortaa")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), fonts-noto-core, fonts-noto-cjk, fonts-comfortaa")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "A day at kindergarten for young children\n A touch game for children of about two to six, in nine short levels, with six\n child characters, music, voices and a progress bar of stars.")
 include(CPack)

@@ -1,7 +1,5 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -21,20 +20,6 @@ namespace {
 // Headers kept from one answer; a server sending more is not refused, the rest is not kept.
 constexpr std::size_t kMaxResponseHeaders = 100;
 constexpr std::size_t kMaxResponseHeaderBytes = 64u * 1024u;
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      Log::Error("net", "libcurl cannot be initialised");
-    }
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-    if (info != nullptr && (info->features & CURL_VERSION_ASYNCHDNS) == 0) {
-      // Without an asynchronous resolver a name lookup would block inside Poll.
-      Log::Warning("net", "libcurl resolves host names synchronously; Poll may stall on DNS");
-    }
-  });
-}
 
 long Milliseconds(double seconds) {
   if (!(seconds > 0.0)) return 1;
@@ -92,6 +77,7 @@ HttpResult Classify(CURLcode code, bool overCap, bool badFraming) {
 
 // One transfer handed to libcurl, with everything libcurl reads while it runs.
 struct Active {
+  const CurlLibrary* curl = nullptr;
   std::shared_ptr<HttpTransfer> transfer;
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
@@ -107,32 +93,69 @@ struct Active {
   Active& operator=(const Active&) = delete;
   ~Active() {
     // The easy handle is detached from the multi handle by the client before this runs.
-    if (easy != nullptr) curl_easy_cleanup(easy);
-    if (mime != nullptr) curl_mime_free(mime);
-    if (headers != nullptr) curl_slist_free_all(headers);
+    if (easy != nullptr) curl->easyCleanup(easy);
+    if (mime != nullptr) curl->mimeFree(mime);
+    if (headers != nullptr) curl->slistFreeAll(headers);
   }
 };
 
 }  // namespace
 
 struct HttpClient::Impl {
+  // Both set by the first request: a client that never sends does not load libcurl.
+  const CurlLibrary* curl = nullptr;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Active>> active;
   std::vector<std::shared_ptr<HttpImageRequest>> images;
   HttpImageDecoder decoder;
 
   void Remove(std::size_t index) {
-    curl_multi_remove_handle(multi, active[index]->easy);
+    curl->multiRemoveHandle(multi, active[index]->easy);
     active.erase(active.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+
+  void PollTransfers() {
+    // Transfers cancelled by their callers, or that nobody waits for any more, are let go first.
+    for (std::size_t i = active.size(); i-- > 0;) {
+      HttpTransfer& t = *active[i]->transfer;
+      if (!t.IsDone() && active[i]->transfer.use_count() == 1) t.Cancel();
+      if (t.IsDone()) Remove(i);
+    }
+
+    int running = 0;
+    const CURLMcode rc = curl->multiPerform(multi, &running);
+    if (rc != CURLM_OK) Log::Error("net", "libcurl: %s", curl->multiStrerror(rc));
+
+    int queued = 0;
+    while (CURLMsg* msg = curl->multiInfoRead(multi, &queued)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      const auto it = std::find_if(active.begin(), active.end(),
+                                   [msg](const auto& a) { return a->easy == msg->easy_handle; });
+      if (it == active.end()) continue;
+      Active& a = **it;
+      const CURLcode code = msg->data.result;
+      long status = 0;
+      curl->easyGetinfo(a.easy, CURLINFO_RESPONSE_CODE, &status);
+      if (code == CURLE_OK && status >= 200 && status < 300) {
+        a.transfer->Finish(HttpResult::Ok, static_cast<int>(status), {});
+      } else if (code == CURLE_OK && status >= 100) {
+        a.transfer->Finish(HttpResult::HttpStatus, static_cast<int>(status), {});
+      } else if (code == CURLE_OK) {
+        a.transfer->Finish(HttpResult::NetworkError, 0, "no HTTP status");
+      } else {
+        const HttpResult result = Classify(code, a.overCap, a.badFraming);
+        const char* why = result == HttpResult::TooLarge ? "body over the cap"
+                          : a.badFraming                 ? "conflicting Content-Length headers"
+                                                         : curl->easyStrerror(code);
+        a.transfer->Finish(result, static_cast<int>(status), why);
+      }
+      Remove(static_cast<std::size_t>(it - active.begin()));
+    }
   }
 };
 
 HttpClient::HttpClient(HttpSettings settings)
-    : m_settings(std::move(settings)), m_impl(std::make_unique<Impl>()) {
-  GlobalInit();
-  m_impl->multi = curl_multi_init();
-  if (m_impl->multi == nullptr) Log::Error("net", "libcurl multi handle cannot be created");
-}
+    : m_settings(std::move(settings)), m_impl(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
   while (!m_impl->active.empty()) {
@@ -140,10 +163,24 @@ HttpClient::~HttpClient() {
     m_impl->Remove(m_impl->active.size() - 1);
   }
   for (const auto& image : m_impl->images) image->Cancel();
-  if (m_impl->multi != nullptr) curl_multi_cleanup(m_impl->multi);
+  if (m_impl->multi != nullptr) m_impl->curl->multiCleanup(m_impl->multi);
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
+  if (m_impl->curl == nullptr) {
+    m_impl->curl = CurlLibrary::Get();
+    if (m_impl->curl != nullptr) {
+      m_impl->multi = m_impl->curl->multiInit();
+      if (m_impl->multi == nullptr) Log::Error("net", "libcurl multi handle cannot be created");
+    }
+  }
+  if (m_impl->curl == nullptr || m_impl->multi == nullptr) {
+    // Without libcurl the address cannot even be split: the request fails as the network would.
+    auto transfer = std::make_shared<HttpTransfer>(request.method, std::string("(no libcurl)"));
+    transfer->Finish(HttpResult::NetworkError, 0, "no libcurl");
+    return transfer;
+  }
+  const CurlLibrary& curl = *m_impl->curl;
   const std::optional<UrlParts> parts = Url::Split(request.url);
   auto transfer = std::make_shared<HttpTransfer>(
       request.method, parts ? Url::LogName(*parts) : std::string("(invalid address)"));
@@ -164,15 +201,11 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
       return transfer;
     }
   }
-  if (m_impl->multi == nullptr) {
-    transfer->Finish(HttpResult::NetworkError, 0, "no libcurl");
-    return transfer;
-  }
-
   auto active = std::make_unique<Active>();
+  active->curl = &curl;
   active->transfer = transfer;
   active->maxBody = request.maxBodyBytes.value_or(m_settings.maxBodyBytes);
-  active->easy = curl_easy_init();
+  active->easy = curl.easyInit();
   CURL* easy = active->easy;
   if (easy == nullptr) {
     transfer->Finish(HttpResult::NetworkError, 0, "no libcurl handle");
@@ -181,53 +214,53 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
 
   bool ok = true;
   auto set = [&ok](CURLcode rc) { ok = ok && rc == CURLE_OK; };
-  set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
-  set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
-  set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-  set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                       Milliseconds(m_settings.connectTimeoutSeconds)));
-  set(curl_easy_setopt(
+  set(curl.easySetopt(easy, CURLOPT_URL, request.url.c_str()));
+  set(curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+  set(curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L));
+  set(curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                      Milliseconds(m_settings.connectTimeoutSeconds)));
+  set(curl.easySetopt(
       easy, CURLOPT_TIMEOUT_MS,
       Milliseconds(request.totalTimeoutSeconds.value_or(m_settings.totalTimeoutSeconds))));
   // Below one byte a second for the stall time-out: the line has stopped.
-  set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
-  set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, StallSeconds(m_settings.stallTimeoutSeconds)));
-  set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-  set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
-  set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                       static_cast<curl_off_t>(std::min<std::size_t>(active->maxBody, INT64_MAX))));
+  set(curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
+  set(curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, StallSeconds(m_settings.stallTimeoutSeconds)));
+  set(curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+  set(curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+  set(curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                      static_cast<curl_off_t>(std::min<std::size_t>(active->maxBody, INT64_MAX))));
   // Bodies are handed over as sent: no Accept-Encoding of curl's own and no automatic decoding.
-  set(curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L));
-  set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::OnBody));
-  set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get()));
-  set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::OnHeader));
-  set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get()));
+  set(curl.easySetopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L));
+  set(curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::OnBody));
+  set(curl.easySetopt(easy, CURLOPT_WRITEDATA, active.get()));
+  set(curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::OnHeader));
+  set(curl.easySetopt(easy, CURLOPT_HEADERDATA, active.get()));
   if (!m_settings.userAgent.empty()) {
-    set(curl_easy_setopt(easy, CURLOPT_USERAGENT, m_settings.userAgent.c_str()));
+    set(curl.easySetopt(easy, CURLOPT_USERAGENT, m_settings.userAgent.c_str()));
   }
 
   if (request.method == HttpMethod::Get) {
-    set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS,
-                         static_cast<long>(std::max(0, m_settings.maxRedirects))));
+    set(curl.easySetopt(easy, CURLOPT_HTTPGET, 1L));
+    set(curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl.easySetopt(easy, CURLOPT_MAXREDIRS,
+                        static_cast<long>(std::max(0, m_settings.maxRedirects))));
     // A redirect never leaves TLS once it was used.
-    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         parts->scheme == "https" ? "https" : "http,https"));
+    set(curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                        parts->scheme == "https" ? "https" : "http,https"));
   } else {
-    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L));
-    active->mime = curl_mime_init(easy);
+    set(curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L));
+    active->mime = curl.mimeInit(easy);
     ok = ok && active->mime != nullptr;
     for (const HttpFormField& field : request.form) {
       if (!ok) break;
-      curl_mimepart* part = curl_mime_addpart(active->mime);
+      curl_mimepart* part = curl.mimeAddpart(active->mime);
       ok = part != nullptr;
       if (!ok) break;
-      set(curl_mime_name(part, field.name.c_str()));
-      set(curl_mime_data(part, field.value.data(), field.value.size()));
-      set(curl_mime_type(part, "text/plain; charset=utf-8"));
+      set(curl.mimeName(part, field.name.c_str()));
+      set(curl.mimeData(part, field.value.data(), field.value.size()));
+      set(curl.mimeType(part, "text/plain; charset=utf-8"));
     }
-    if (ok) set(curl_easy_setopt(easy, CURLOPT_MIMEPOST, active->mime));
+    if (ok) set(curl.easySetopt(easy, CURLOPT_MIMEPOST, active->mime));
   }
 
   // curl asks "Expect: 100-continue" before larger bodies and then waits for the server; the
@@ -242,20 +275,20 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
     lines.push_back(h.value.empty() ? h.name + ";" : h.name + ": " + h.value);
   }
   for (const std::string& line : lines) {
-    curl_slist* grown = curl_slist_append(active->headers, line.c_str());
+    curl_slist* grown = curl.slistAppend(active->headers, line.c_str());
     if (grown == nullptr) {
       ok = false;
       break;
     }
     active->headers = grown;
   }
-  set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers));
+  set(curl.easySetopt(easy, CURLOPT_HTTPHEADER, active->headers));
 
   if (!ok) {
     transfer->Finish(HttpResult::InvalidRequest, 0, "request cannot be set up");
     return transfer;
   }
-  if (curl_multi_add_handle(m_impl->multi, easy) != CURLM_OK) {
+  if (curl.multiAddHandle(m_impl->multi, easy) != CURLM_OK) {
     transfer->Finish(HttpResult::NetworkError, 0, "request cannot be started");
     return transfer;
   }
@@ -323,45 +356,8 @@ void HttpClient::SetImageDecoder(HttpImageDecoder decoder) {
 
 void HttpClient::Poll() {
   Impl& impl = *m_impl;
-  if (impl.multi == nullptr) return;
-
-  // Transfers cancelled by their callers, or that nobody waits for any more, are let go first.
-  for (std::size_t i = impl.active.size(); i-- > 0;) {
-    HttpTransfer& t = *impl.active[i]->transfer;
-    if (!t.IsDone() && impl.active[i]->transfer.use_count() == 1) t.Cancel();
-    if (t.IsDone()) impl.Remove(i);
-  }
-
-  int running = 0;
-  const CURLMcode rc = curl_multi_perform(impl.multi, &running);
-  if (rc != CURLM_OK) Log::Error("net", "libcurl: %s", curl_multi_strerror(rc));
-
-  int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl.multi, &queued)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    const auto it = std::find_if(impl.active.begin(), impl.active.end(),
-                                 [msg](const auto& a) { return a->easy == msg->easy_handle; });
-    if (it == impl.active.end()) continue;
-    Active& a = **it;
-    const CURLcode code = msg->data.result;
-    long status = 0;
-    curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &status);
-    if (code == CURLE_OK && status >= 200 && status < 300) {
-      a.transfer->Finish(HttpResult::Ok, static_cast<int>(status), {});
-    } else if (code == CURLE_OK && status >= 100) {
-      a.transfer->Finish(HttpResult::HttpStatus, static_cast<int>(status), {});
-    } else if (code == CURLE_OK) {
-      a.transfer->Finish(HttpResult::NetworkError, 0, "no HTTP status");
-    } else {
-      const HttpResult result = Classify(code, a.overCap, a.badFraming);
-      const char* why = result == HttpResult::TooLarge ? "body over the cap"
-                        : a.badFraming                 ? "conflicting Content-Length headers"
-                                                       : curl_easy_strerror(code);
-      a.transfer->Finish(result, static_cast<int>(status), why);
-    }
-    impl.Remove(static_cast<std::size_t>(it - impl.active.begin()));
-  }
-
+  if (impl.multi != nullptr) impl.PollTransfers();
+  // Pictures whose request never reached libcurl are finished here too.
   for (std::size_t i = impl.images.size(); i-- > 0;) {
     HttpImageRequest& image = *impl.images[i];
     if (!image.IsDone() && impl.images[i].use_count() == 1) image.Cancel();

@@ -1,81 +1,95 @@
 #include "engine/net/url.h"
 
-#include <curl/curl.h>
-
 #include <charconv>
-#include <climits>
 #include <memory>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
 
-struct CurlFree {
-  void operator()(char* p) const { curl_free(p); }
-};
-using CurlString = std::unique_ptr<char, CurlFree>;
-
-struct UrlHandleFree {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-// curl counts lengths in int; longer texts are refused rather than cut.
-bool FitsInt(std::string_view text) {
-  return text.size() <= static_cast<std::size_t>(INT_MAX);
+// RFC 3986's unreserved characters, the only ones Escape leaves as they are.
+bool IsUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
 }
 
-std::string Part(CURLU* url, CURLUPart what, unsigned flags = 0) {
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Part(const CurlLibrary& curl, CURLU* url, CURLUPart what) {
   char* value = nullptr;
-  if (curl_url_get(url, what, &value, flags) != CURLUE_OK || value == nullptr) return {};
-  const CurlString owned(value);
-  return owned.get();
+  if (curl.urlGet(url, what, &value, 0) != CURLUE_OK || value == nullptr) return {};
+  std::string owned(value);
+  curl.free(value);
+  return owned;
 }
 
 }  // namespace
 
+// Both escapes are done here rather than by libcurl, byte for byte as curl_easy_escape and
+// curl_easy_unescape do them: the SDK escapes its token in the first frame, and loading libcurl
+// for that would cost the start-up what deferring it saves.
 std::string Url::Escape(std::string_view text) {
-  if (text.empty() || !FitsInt(text)) return {};
-  // Since curl 7.82 the handle argument is unused; no transfer state is involved.
-  const CurlString escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
-  return escaped ? std::string(escaped.get()) : std::string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (IsUnreserved(c)) {
+      escaped.push_back(ch);
+    } else {
+      escaped.push_back('%');
+      escaped.push_back(kHex[c >> 4]);
+      escaped.push_back(kHex[c & 0x0F]);
+    }
+  }
+  return escaped;
 }
 
 std::optional<std::string> Url::Unescape(std::string_view text) {
-  // curl_easy_unescape lets a malformed "%" through unchanged; a malformed escape is an error here.
+  // A malformed "%" is an error here, where curl_easy_unescape would let it through unchanged.
+  std::string decoded;
+  decoded.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') continue;
-    auto hex = [](char c) {
-      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
+    if (text[i] != '%') {
+      decoded.push_back(text[i]);
+      continue;
+    }
     if (i + 2 >= text.size()) return std::nullopt;
-    if (!hex(text[i + 1]) || !hex(text[i + 2])) return std::nullopt;
+    const int high = HexValue(text[i + 1]);
+    const int low = HexValue(text[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    decoded.push_back(static_cast<char>(high * 16 + low));
     i += 2;
   }
-  if (text.empty()) return std::string();
-  if (!FitsInt(text)) return std::nullopt;
-  int length = 0;
-  const CurlString decoded(
-      curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
-  if (!decoded || length < 0) return std::nullopt;
-  return std::string(decoded.get(), static_cast<std::size_t>(length));
+  return decoded;
 }
 
 std::optional<UrlParts> Url::Split(std::string_view url) {
-  const std::unique_ptr<CURLU, UrlHandleFree> handle(curl_url());
+  const CurlLibrary* const curl = CurlLibrary::Get();
+  if (curl == nullptr) return std::nullopt;
+  const auto cleanup = [curl](CURLU* u) { curl->urlCleanup(u); };
+  const std::unique_ptr<CURLU, decltype(cleanup)> handle(curl->url(), cleanup);
   if (!handle) return std::nullopt;
   const std::string text(url);
   // No default scheme: an address without "http://" or "https://" is refused.
-  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (curl->urlSet(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
   UrlParts parts;
-  parts.scheme = Part(handle.get(), CURLUPART_SCHEME);
+  parts.scheme = Part(*curl, handle.get(), CURLUPART_SCHEME);
   if (parts.scheme != "http" && parts.scheme != "https") return std::nullopt;
-  parts.host = Part(handle.get(), CURLUPART_HOST);
+  parts.host = Part(*curl, handle.get(), CURLUPART_HOST);
   if (parts.host.empty()) return std::nullopt;
-  const std::string port = Part(handle.get(), CURLUPART_PORT);
+  const std::string port = Part(*curl, handle.get(), CURLUPART_PORT);
   // curl has checked the port is a number 1..65535.
   if (!port.empty()) std::from_chars(port.data(), port.data() + port.size(), parts.port);
-  parts.path = Part(handle.get(), CURLUPART_PATH);
+  parts.path = Part(*curl, handle.get(), CURLUPART_PATH);
   if (parts.path.empty()) parts.path.push_back('/');
-  parts.query = Part(handle.get(), CURLUPART_QUERY);
+  parts.query = Part(*curl, handle.get(), CURLUPART_QUERY);
   return parts;
 }
 
