@@ -15,6 +15,9 @@
 // stays gzip; see Gzip). The log shows each request's method, host, command path and outcome, and
 // never its query, form fields, headers or body.
 //
+// libcurl is loaded by the first Send (CurlLibrary), so a client that never sends costs nothing
+// at start-up; when it cannot be loaded, every request ends at once as NetworkError.
+//
 // NOTE: host names resolve on libcurl's resolver thread, so Poll does not wait for DNS; but
 // cancelling a transfer whose lookup is still running can wait for that lookup to end.
 
