@@ -7,10 +7,13 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
+#include "sdk/core/i_fader.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"
+#include "sdk/views/view_resources.h"
 
 namespace Vemu {
 
@@ -89,6 +92,39 @@ void AView::ClickCollider(engine::BoxCollider2D* _collider) {
 std::string AView::Locale(const std::string& _key) const {
   const ILocales* locales = ILocales::_this();
   return locales != nullptr ? locales->GetLocale(m_keyCategory + _key) : m_keyCategory + _key;
+}
+
+void AView::ThroughBlack(std::function<void()> _atBlack) {
+  IFader* fader = IFader::_this();
+  if (fader == nullptr) {
+    if (_atBlack) _atBlack();
+    return;
+  }
+  fader->StartingTo50([atBlack = std::move(_atBlack)] {
+    if (atBlack) atBlack();
+    if (IFader* fadeIn = IFader::_this()) fadeIn->StartingFrom50(nullptr);
+  });
+}
+
+void AView::LayOutFullScreenPage(engine::SpriteRenderer* _back, AButton* _quit, bool _isPortrait,
+                                 float _quitZ) {
+  const ViewResources* resources = ViewResources::_this();
+  const IVemuViews* views = IVemuViews::_this();
+  if (resources == nullptr || views == nullptr) return;
+  if (_back != nullptr) {
+    _back->SetSprite(resources->rect_180_angle_0_pivol_center());
+    _back->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    _back->SetSize(views->screenFullSize());
+  }
+  if (_quit != nullptr) {
+    const float right = -views->xLeft();
+    _quit->SetBgSprite(resources->closed_full());
+    const engine::Vec2 s =
+        resources->closed_full() ? resources->closed_full()->Size() : engine::Vec2{0.1f, 0.1f};
+    _quit->SetBgColliderSize(s.x * 1.3f, s.y * 1.3f);
+    _quit->trans().SetLocalPosition(_isPortrait ? engine::Vec3{right - 0.08f, 0.88f, _quitZ}
+                                                : engine::Vec3{right - 0.21f, 0.8f, _quitZ});
+  }
 }
 
 }  // namespace Vemu

@@ -8,6 +8,7 @@
 //
 // Template field: m_keyCategory, the prefix of every text key of the screen.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 
 namespace engine {
 class BoxCollider2D;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Vemu {
 
@@ -55,6 +57,13 @@ class AView : public engine::Component, public IAView {
   [[nodiscard]] static engine::Vec2 ScreenToWorld(engine::Vec2 _pixels);
 
  protected:
+  // Runs `_atBlack` behind the SDK fader once the screen is black, then fades back in; at once
+  // when there is no fader. Full-screen pages open and close this way.
+  static void ThroughBlack(std::function<void()> _atBlack);
+  // A full-screen page's frame: `_back` stretched over the whole screen, `_quit` with a generous
+  // collider in its top right corner at depth `_quitZ`.
+  static void LayOutFullScreenPage(engine::SpriteRenderer* _back, AButton* _quit, bool _isPortrait,
+                                   float _quitZ);
   // The text of a key of this screen ("title1") in the active language.
   [[nodiscard]] std::string Locale(const std::string& _key) const;
   // Presses the button on the collider if it belongs to this screen.

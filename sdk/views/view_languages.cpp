@@ -9,7 +9,6 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/scene_loader.h"
 #include "engine/text/text_mesh.h"
-#include "sdk/core/i_fader.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"
 #include "sdk/views/languages_button.h"
@@ -81,19 +80,12 @@ void ViewLanguages::Relabel() {
 
 void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
   mDL_onFinish = std::move(_onFinish);
-  IFader* fader = IFader::_this();
-  const auto open = [this, onPause = std::move(_onPause)] {
+  ThroughBlack([this, onPause = std::move(_onPause)] {
     if (onPause) onPause();
     m_languageIDDefault =
         mc_buttonLanguageActive != nullptr ? mc_buttonLanguageActive->languageID() : -1;
     AView::Show();
-    if (IFader* fadeIn = IFader::_this()) fadeIn->StartingFrom50(nullptr);
-  };
-  if (fader == nullptr) {
-    open();
-  } else {
-    fader->StartingTo50(open);
-  }
+  });
 }
 
 void ViewLanguages::OnClick(AButton& _button) {
@@ -115,7 +107,7 @@ void ViewLanguages::Choose(LanguagesButton& _button) {
 }
 
 void ViewLanguages::Close() {
-  const auto closed = [this] {
+  ThroughBlack([this] {
     const ILocales* locales = ILocales::_this();
     if (locales != nullptr && locales->GetLanguage() != m_languageIDDefault) {
       if (IVemuViews* views = IVemuViews::_this()) views->SetLanguage();
@@ -124,35 +116,15 @@ void ViewLanguages::Close() {
     mDL_onFinish = nullptr;
     if (onFinish) onFinish();
     Hide();
-    if (IFader* fadeIn = IFader::_this()) fadeIn->StartingFrom50(nullptr);
-  };
-  if (IFader* fader = IFader::_this()) {
-    fader->StartingTo50(closed);
-  } else {
-    closed();
-  }
+  });
 }
 
 void ViewLanguages::LayOut(bool _isPortrait) {
   m_isPortrait = _isPortrait;
-  const ViewResources* resources = ViewResources::_this();
   const IVemuViews* views = IVemuViews::_this();
-  if (resources == nullptr || views == nullptr) return;
+  if (ViewResources::_this() == nullptr || views == nullptr) return;
   const engine::Vec2 size = views->screenFullSize();
-  const float right = -views->xLeft();
-  if (mc_spRenFon != nullptr) {
-    mc_spRenFon->SetSprite(resources->rect_180_angle_0_pivol_center());
-    mc_spRenFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    mc_spRenFon->SetSize(size);
-  }
-  if (mc_butQuit != nullptr) {
-    mc_butQuit->SetBgSprite(resources->closed_full());
-    const engine::Vec2 s =
-        resources->closed_full() ? resources->closed_full()->Size() : engine::Vec2{0.1f, 0.1f};
-    mc_butQuit->SetBgColliderSize(s.x * 1.3f, s.y * 1.3f);
-    mc_butQuit->trans().SetLocalPosition(_isPortrait ? engine::Vec3{right - 0.08f, 0.88f, -0.2f}
-                                                     : engine::Vec3{right - 0.21f, 0.8f, -0.2f});
-  }
+  LayOutFullScreenPage(mc_spRenFon, mc_butQuit, _isPortrait, -0.2f);
   if (mh_textTitle != nullptr) {
     mh_textTitle->SetFontSize(_isPortrait ? 56 : 80);
     mh_textTitle->GetTransform().SetLocalPosition({0.0f, _isPortrait ? 0.8f : 0.78f, -0.1f});

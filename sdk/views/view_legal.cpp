@@ -8,7 +8,6 @@
 #include "engine/resources/resources.h"
 #include "engine/text/text_box.h"
 #include "engine/text/text_mesh.h"
-#include "sdk/core/i_fader.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_vemu_center_views.h"
 #include "sdk/views/i_vemu_views.h"
@@ -49,17 +48,11 @@ void ViewLegal::OnUpdate() {
 void ViewLegal::Show(EButton::E _eButton, DL_OnDone _onPause, DL_OnDone _onFinish) {
   me_buttonType = _eButton;
   mDL_onFinish = std::move(_onFinish);
-  const auto open = [this, onPause = std::move(_onPause)] {
+  ThroughBlack([this, onPause = std::move(_onPause)] {
     if (onPause) onPause();
     LoadDocument();
     AView::Show();
-    if (IFader* fadeIn = IFader::_this()) fadeIn->StartingFrom50(nullptr);
-  };
-  if (IFader* fader = IFader::_this()) {
-    fader->StartingTo50(open);
-  } else {
-    open();
-  }
+  });
 }
 
 void ViewLegal::LoadDocument() {
@@ -111,22 +104,15 @@ void ViewLegal::OnClick(AButton& _button) {
     case EButton::_LEGAL_TO_LINK:
       if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->OpenUrl(LinkUrl());
       break;
-    case EButton::_QUIT: {
-      const auto closed = [this] {
+    case EButton::_QUIT:
+      ThroughBlack([this] {
         me_buttonType = EButton::_NONE;
         DL_OnDone onFinish = std::move(mDL_onFinish);
         mDL_onFinish = nullptr;
         if (onFinish) onFinish();
         Hide();
-        if (IFader* fadeIn = IFader::_this()) fadeIn->StartingFrom50(nullptr);
-      };
-      if (IFader* fader = IFader::_this()) {
-        fader->StartingTo50(closed);
-      } else {
-        closed();
-      }
+      });
       break;
-    }
     default:
       break;
   }
@@ -134,24 +120,10 @@ void ViewLegal::OnClick(AButton& _button) {
 
 void ViewLegal::LayOut(bool _isPortrait) {
   m_isPortrait = _isPortrait;
-  const ViewResources* resources = ViewResources::_this();
   const IVemuViews* views = IVemuViews::_this();
-  if (resources == nullptr || views == nullptr) return;
+  if (ViewResources::_this() == nullptr || views == nullptr) return;
   const engine::Vec2 size = views->screenFullSize();
-  const float right = -views->xLeft();
-  if (mc_spRenFon != nullptr) {
-    mc_spRenFon->SetSprite(resources->rect_180_angle_0_pivol_center());
-    mc_spRenFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    mc_spRenFon->SetSize(size);
-  }
-  if (mc_butQuit != nullptr) {
-    mc_butQuit->SetBgSprite(resources->closed_full());
-    const engine::Vec2 s =
-        resources->closed_full() ? resources->closed_full()->Size() : engine::Vec2{0.1f, 0.1f};
-    mc_butQuit->SetBgColliderSize(s.x * 1.3f, s.y * 1.3f);
-    mc_butQuit->trans().SetLocalPosition(_isPortrait ? engine::Vec3{right - 0.08f, 0.88f, -0.3f}
-                                                     : engine::Vec3{right - 0.21f, 0.8f, -0.3f});
-  }
+  LayOutFullScreenPage(mc_spRenFon, mc_butQuit, _isPortrait, -0.3f);
   if (mh_textBody != nullptr) {
     mh_textBody->SetFontSize(_isPortrait ? 0.42f : 0.68f);
     mh_textBody->SetWrapWidth(0.84f * size.x);
