@@ -34,7 +34,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/render_components.h"
-#include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
@@ -43,6 +42,7 @@
 #include "game/core/c_autoplay.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/game_components.h"
+#include "tests/bench/discarding_device.h"
 #include "tests/examples/demo/demo_components.h"
 #include "tests/game/seam_double.h"
 #include "tests/support/temp_dir.h"
@@ -50,24 +50,9 @@
 namespace {
 using namespace engine;
 
-class NullDevice final : public RenderDevice {
- public:
-  int OutputWidth() const override { return 1280; }
-  int OutputHeight() const override { return 720; }
-  TextureId CreateTexture(const Image&) override { return 1; }
-  void DestroyTexture(TextureId) override {}
-  void Clear(const Color&) override {}
-  void DrawTriangles(TextureId, const Vertex* vertices, int, const int*, int) override {
-    benchmark::DoNotOptimize(vertices);
-  }
-  void SetClip(const std::optional<PixelRect>&) override {}
-  void Present() override {}
-  Image ReadPixels() override { return {}; }
-};
-
 // One device for the whole process: the sprites' textures are shared process-wide and remember it.
-NullDevice& Device() {
-  static NullDevice device;
+kg_bench::DiscardingDevice& Device() {
+  static kg_bench::DiscardingDevice device;
   return device;
 }
 

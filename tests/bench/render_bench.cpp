@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "tests/bench/discarding_device.h"
 
 namespace {
 using namespace engine;
@@ -42,21 +43,6 @@ class Mover : public Component {
     if (p.y < -1.4f || p.y > 1.4f) velocity.y = -velocity.y;
     t.SetLocalPosition(p);
   }
-};
-
-class NullDevice final : public RenderDevice {
- public:
-  int OutputWidth() const override { return 1280; }
-  int OutputHeight() const override { return 720; }
-  TextureId CreateTexture(const Image&) override { return 1; }
-  void DestroyTexture(TextureId) override {}
-  void Clear(const Color&) override {}
-  void DrawTriangles(TextureId, const Vertex* vertices, int, const int*, int) override {
-    benchmark::DoNotOptimize(vertices);
-  }
-  void SetClip(const std::optional<PixelRect>&) override {}
-  void Present() override {}
-  Image ReadPixels() override { return {}; }
 };
 
 void RunFrames(benchmark::State& state, RenderDevice& device) {
@@ -91,7 +77,7 @@ void RunFrames(benchmark::State& state, RenderDevice& device) {
 }
 
 void BM_FrameEngine(benchmark::State& state) {
-  NullDevice device;
+  kg_bench::DiscardingDevice device;
   RunFrames(state, device);
 }
 
