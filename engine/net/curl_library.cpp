@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -73,12 +74,23 @@ bool Load(CurlLibrary& lib) {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> g_isLoaded{false};
+}  // namespace
+
 const CurlLibrary* CurlLibrary::Get() {
   static CurlLibrary library;
   static bool loaded = false;
   static std::once_flag once;
-  std::call_once(once, [] { loaded = Load(library); });
+  std::call_once(once, [] {
+    loaded = Load(library);
+    g_isLoaded = loaded;
+  });
   return loaded ? &library : nullptr;
+}
+
+bool CurlLibrary::IsLoaded() {
+  return g_isLoaded;
 }
 
 }  // namespace engine

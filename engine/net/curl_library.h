@@ -16,6 +16,8 @@ class CurlLibrary {
  public:
   // The loaded library, or null when it cannot be loaded; never unloaded.
   [[nodiscard]] static const CurlLibrary* Get();
+  // Whether Get has loaded it in this process (for the log and for tests of what stays unloaded).
+  [[nodiscard]] static bool IsLoaded();
 
   decltype(&::curl_global_init) globalInit = nullptr;
   decltype(&::curl_version_info) versionInfo = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/net/url.h"
 
+#include <cctype>
 #include <charconv>
 #include <memory>
 
@@ -27,6 +28,14 @@ std::string Part(const CurlLibrary& curl, CURLU* url, CURLUPart what) {
   std::string owned(value);
   curl.free(value);
   return owned;
+}
+
+bool HasHttpScheme(std::string_view url) {
+  const std::size_t colon = url.find("://");
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https";
 }
 
 }  // namespace
@@ -71,6 +80,9 @@ std::optional<std::string> Url::Unescape(std::string_view text) {
 }
 
 std::optional<UrlParts> Url::Split(std::string_view url) {
+  // Refused before libcurl is asked, so that an offline SDK (empty or relative addresses) never
+  // loads the library and its TLS tree in the middle of a frame.
+  if (!HasHttpScheme(url)) return std::nullopt;
   const CurlLibrary* const curl = CurlLibrary::Get();
   if (curl == nullptr) return std::nullopt;
   const auto cleanup = [curl](CURLU* u) { curl->urlCleanup(u); };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/curl_library.h"
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,16 @@ TEST(Url, SplitAcceptsOnlyAbsoluteHttpAddresses) {
                           "file:///etc/passwd", "http://", "javascript:alert(1)"}) {
     EXPECT_FALSE(Url::Split(bad).has_value()) << bad;
   }
+}
+
+TEST(Url, AddressesWithoutHttpSchemeDoNotLoadLibcurl) {
+  // An offline SDK asks for the host of empty and relative addresses at every report.
+  for (const char* offline : {"", "/api/events", "api.example/init", "HTTP:/x"}) {
+    EXPECT_FALSE(Url::Split(offline).has_value()) << offline;
+  }
+  EXPECT_FALSE(CurlLibrary::IsLoaded());
+  EXPECT_TRUE(Url::Split("HTTPS://q.example/api").has_value());
+  EXPECT_TRUE(CurlLibrary::IsLoaded());
 }
 
 TEST(Url, LogNameShowsHostAndCommandOnly) {
