@@ -258,8 +258,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
 void SdlRenderDevice::Flush() {
   if (m_batchIndices.empty()) return;
   constexpr int kPair = static_cast<int>(2 * sizeof(float));
-  // A picture covered to its edges goes unblended unless the run fades it.
-  const bool copyOpaque = m_batchIsOpaque && !m_batchIsTranslucent;
+  // With the software renderer a picture covered to its edges goes unblended unless the run fades
+  // it. A GPU blends as fast as it copies, and a GL driver drawing on the CPU (llvmpipe) would
+  // compile a new shader for the new state, in a frame.
+  const bool copyOpaque = m_software && m_batchIsOpaque && !m_batchIsTranslucent;
   if (copyOpaque) SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
   if (SDL_RenderGeometryRaw(m_renderer, m_batchTexture, m_batchXY.data(), kPair,
                             m_batchColors.data(), static_cast<int>(sizeof(SDL_Color)),
