@@ -10,8 +10,6 @@
 
 namespace engine::sdl {
 namespace {
-// Textures and the offscreen frame share the renderers' native layout, so blits need no swizzle.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // The most bytes of a picture converted for upload at once.
 constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
@@ -62,6 +60,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
   // software one with SDL_RENDER_DRIVER) would otherwise run each call as it comes. The
   // environment still overrides this.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // When the renderer is SDL's software one, its frame goes to the window as it is (shared memory
+  // on X11) rather than by default through a texture of the GL driver, which on a driver that
+  // draws on the CPU costs a copy and a draw of the whole frame in every present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
     Log::Warning("render", "no accelerated renderer (%s); drawing in software", SDL_GetError());
@@ -94,10 +96,17 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
 }
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : m_renderer(renderer), m_surface(surface) {
+    : m_renderer(renderer), m_surface(surface), m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A GPU renderer takes the pictures' own byte order as it is, so an upload is one copy; the
+    // software renderer's blits need the frame's order, which they would otherwise convert per
+    // pixel in every draw.
+    for (Uint32 i = 0; !m_software && i < info.num_texture_formats; ++i) {
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32)
+        m_textureFormat = SDL_PIXELFORMAT_RGBA32;
+    }
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     if (limit > 0) m_maxTextureSize = limit;  // 0: the software renderer has no limit
     Log::Info("render", "renderer %s%s", info.name, surface != nullptr ? " (offscreen)" : "");
@@ -136,29 +145,17 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
                m_maxTextureSize);
     return kNoTexture;
   }
-  SDL_Texture* texture = SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_textureFormat, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);
   if (texture == nullptr) {
     Log::Error("render", "cannot create a %dx%d texture: %s", image.width, image.height,
                SDL_GetError());
     return kNoTexture;
   }
-  // Converted and uploaded a band of rows at a time: a scratch the size of the largest picture
-  // (megabytes for a backdrop) would stay with the process for good.
-  const int pitch = image.width * 4;
-  const int bandRows = std::max(1, std::min(image.height, kUploadBandBytes / pitch));
-  m_uploadPixels.resize(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(pitch));
-  for (int y = 0; y < image.height; y += bandRows) {
-    const SDL_Rect band{0, y, image.width, std::min(bandRows, image.height - y)};
-    const std::uint8_t* source =
-        image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
-    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, source, pitch, kTextureFormat,
-                          m_uploadPixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture, &band, m_uploadPixels.data(), pitch) != 0) {
-      Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
-      SDL_DestroyTexture(texture);
-      return kNoTexture;
-    }
+  if (!Upload(texture, image)) {
+    Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
+    SDL_DestroyTexture(texture);
+    return kNoTexture;
   }
   // The covered part of a picture (a backdrop) is copied rather than blended while it is drawn at
   // full alpha: the software renderer's plain copy is several times faster than its blend.
@@ -176,6 +173,28 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
   m_textures.push_back(texture);
   m_opaqueCores.push_back(core);
   return static_cast<TextureId>(m_textures.size());
+}
+
+bool SdlRenderDevice::Upload(SDL_Texture* texture, const Image& image) {
+  const int pitch = image.width * 4;
+  if (m_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+    return SDL_UpdateTexture(texture, nullptr, image.rgba.data(), pitch) == 0;
+  }
+  // Converted and uploaded a band of rows at a time: a scratch the size of the largest picture
+  // (megabytes for a backdrop) would stay with the process for good.
+  const int bandRows = std::max(1, std::min(image.height, kUploadBandBytes / pitch));
+  m_uploadPixels.resize(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(pitch));
+  for (int y = 0; y < image.height; y += bandRows) {
+    const SDL_Rect band{0, y, image.width, std::min(bandRows, image.height - y)};
+    const std::uint8_t* source =
+        image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, source, pitch, m_textureFormat,
+                          m_uploadPixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, &band, m_uploadPixels.data(), pitch) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {

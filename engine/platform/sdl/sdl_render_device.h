@@ -9,6 +9,7 @@
 // an axis-aligned quad of one colour is copied as a rectangle instead, which SDL blits far faster
 // than it rasterizes two triangles.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,8 @@ class SdlRenderDevice final : public RenderDevice {
 
   // Sends the queued triangles; the order of everything drawn stays the order of the calls.
   void Flush();
+  // Fills a new texture with the picture; false with SDL's error set.
+  bool Upload(SDL_Texture* texture, const Image& image);
   // The top-left part of a texture in which every pixel is opaque (see FindOpaqueCore).
   struct OpaqueCore {
     int width = 0;
@@ -78,6 +81,9 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Renderer* m_renderer;
   SDL_Surface* m_surface;  // offscreen target, owned; null for a window
   bool m_software = false;
+  // The textures' layout: the software renderer's frame order (ARGB8888, so that its blits need
+  // no swizzle, as the offscreen frame), or the pictures' own (RGBA32) where a GPU takes it.
+  std::uint32_t m_textureFormat;
   int m_maxTextureSize = 4096;
   std::vector<SDL_Texture*> m_textures;  // id - 1; null where freed
   // Per texture (id - 1): what of it is copied unblended at full alpha.
