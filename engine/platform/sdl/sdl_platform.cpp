@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/platform/sdl/sdl_image_library.h"
 #include "engine/platform/sdl/sdl_image_writer.h"
 #include "engine/platform/sdl/sdl_input_mapper.h"
 #include "engine/platform/sdl/sdl_render_device.h"
@@ -107,7 +107,8 @@ void SdlPlatform::StartWindowIcon() {
   const auto file = Resources::Find("Icon/kindergarten", {".svg", ".png"});
   if (!file) return;
   m_icon = std::async(std::launch::async, [path = file->string()]() -> SDL_Surface* {
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    const SdlImageLibrary* const img = SdlImageLibrary::Get();
+    SDL_Surface* icon = img != nullptr ? img->load(path.c_str()) : nullptr;
     if (icon == nullptr)
       Log::Warning("platform", "cannot read the window icon: %s", IMG_GetError());
     SDL_TLSCleanup();  // what SDL keeps for this thread (its last error), which SDL did not start
