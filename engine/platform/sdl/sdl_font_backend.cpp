@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_font_backend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_ttf_library.h"
 #include "engine/text/utf8.h"
 
 namespace engine::sdl {
@@ -120,15 +120,15 @@ std::vector<Piece> SplitIntoPieces(const std::u32string& text, int faces, const 
 
 // Shapes one piece in its font (already opened): its pen advance, each character's share of it,
 // and its picture when asked.
-void ShapePiece(Piece& p, const std::u32string& text, bool rasterize,
+void ShapePiece(const SdlTtfLibrary& ttf, Piece& p, const std::u32string& text, bool rasterize,
                 std::vector<float>& advances) {
-  TTF_SetFontScriptName(p.font, ScriptTag(p.script));
-  TTF_SetFontDirection(p.font, p.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  ttf.setFontScriptName(p.font, ScriptTag(p.script));
+  ttf.setFontDirection(p.font, p.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   std::string utf8;
   for (const int i : p.kept) AppendUtf8(utf8, text[i]);
   int w = 0;
   int h = 0;
-  if (TTF_SizeUTF8(p.font, utf8.c_str(), &w, &h) != 0) w = 0;
+  if (ttf.sizeUtf8(p.font, utf8.c_str(), &w, &h) != 0) w = 0;
 
   // Each character's own metrics: its advance, and how far it reaches above the font's ascent.
   std::vector<float> own(p.kept.size(), 0.0f);
@@ -136,7 +136,7 @@ void ShapePiece(Piece& p, const std::u32string& text, bool rasterize,
   int top = 0;
   for (std::size_t k = 0; k < p.kept.size(); ++k) {
     int maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(p.font, text[p.kept[k]], nullptr, nullptr, nullptr, &maxY, &advance) ==
+    if (ttf.glyphMetrics32(p.font, text[p.kept[k]], nullptr, nullptr, nullptr, &maxY, &advance) ==
         0) {
       own[k] = static_cast<float>(std::max(0, advance));
       top = std::max(top, maxY);
@@ -148,11 +148,11 @@ void ShapePiece(Piece& p, const std::u32string& text, bool rasterize,
   const char32_t first = text[p.rightToLeft ? p.kept.back() : p.kept.front()];
   const char32_t last = text[p.rightToLeft ? p.kept.front() : p.kept.back()];
   int minX = 0, maxX = 0, advance = 0;
-  if (TTF_GlyphMetrics32(p.font, first, &minX, nullptr, nullptr, nullptr, &advance) == 0) {
+  if (ttf.glyphMetrics32(p.font, first, &minX, nullptr, nullptr, nullptr, &advance) == 0) {
     p.inkLeft = std::max(0, -minX);
   }
   int inkRight = 0;
-  if (TTF_GlyphMetrics32(p.font, last, nullptr, &maxX, nullptr, nullptr, &advance) == 0) {
+  if (ttf.glyphMetrics32(p.font, last, nullptr, &maxX, nullptr, nullptr, &advance) == 0) {
     inkRight = std::max(0, maxX - advance);
   }
   p.pen = static_cast<float>(std::max(0, w - p.inkLeft - inkRight));
@@ -162,15 +162,15 @@ void ShapePiece(Piece& p, const std::u32string& text, bool rasterize,
   }
 
   if (!rasterize || p.pen + static_cast<float>(p.inkLeft) <= 0) return;
-  p.surface.reset(TTF_RenderUTF8_Blended(p.font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  p.surface.reset(ttf.renderUtf8Blended(p.font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
   if (p.surface && p.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     p.surface.reset(SDL_ConvertSurfaceFormat(p.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }
   if (!p.surface) return;
   // A picture taller than the font grows above the ascent where a glyph reaches higher (stacked
   // accents) and below the descent otherwise; the baseline moves down by the first part only.
-  const int ascent = TTF_FontAscent(p.font);
-  const int extra = std::max(0, p.surface->h - TTF_FontHeight(p.font));
+  const int ascent = ttf.fontAscent(p.font);
+  const int extra = std::max(0, p.surface->h - ttf.fontHeight(p.font));
   p.baseline = ascent + std::clamp(top - ascent, 0, extra);
 }
 
@@ -227,21 +227,20 @@ std::mutex& LibraryMutex() {
 
 SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool systemFonts)
     : m_folders(folders), m_systemFonts(systemFonts), m_catalog(std::move(folders), systemFonts) {
-  const std::lock_guard lock(LibraryMutex());
-  if (TTF_Init() != 0) {
-    Log::Error("text", "SDL_ttf could not start: %s", TTF_GetError());
-    return;
-  }
-  m_initialized = true;
+  SdlTtfLibrary::StartLoading();
+}
+
+bool SdlFontBackend::IsValid() const {
+  return SdlTtfLibrary::Get() != nullptr;
 }
 
 SdlFontBackend::~SdlFontBackend() {
   const std::lock_guard lock(LibraryMutex());
   for (auto& [key, entry] : m_fonts) {
-    if (entry.font != nullptr) TTF_CloseFont(entry.font);
+    // A font was opened, so the library is there.
+    if (entry.font != nullptr) SdlTtfLibrary::Get()->closeFont(entry.font);
   }
   m_fonts.clear();
-  if (m_initialized) TTF_Quit();
 }
 
 const std::vector<FontFace>& SdlFontBackend::Chain(const FontSpec& spec, CjkRegion region) {
@@ -264,7 +263,7 @@ void SdlFontBackend::EvictIfFull() {
   if (oldest == m_fonts.end()) return;
   if (oldest->second.font != nullptr) {
     const std::lock_guard lock(LibraryMutex());
-    TTF_CloseFont(oldest->second.font);
+    SdlTtfLibrary::Get()->closeFont(oldest->second.font);
   }
   m_fonts.erase(oldest);
 }
@@ -274,10 +273,11 @@ SdlFontBackend::OpenFont* SdlFontBackend::Open(const FontFace& face, int pixelSi
   auto it = m_fonts.find(key);
   if (it == m_fonts.end()) {
     EvictIfFull();
+    const SdlTtfLibrary& ttf = *SdlTtfLibrary::Get();  // asked for by a call that checked it
     TTF_Font* font = nullptr;
     {
       const std::lock_guard lock(LibraryMutex());
-      font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+      font = ttf.openFontIndex(face.file.c_str(), pixelSize, face.index);
     }
     if (font == nullptr) {
       Log::Error("text", "cannot open font %s (face %ld): %s", face.file.c_str(), face.index,
@@ -294,7 +294,7 @@ TTF_Font* SdlFontBackend::Sized(const FontFace& face, int pixelSize) {
   if (open->font == nullptr) return nullptr;
   // A new size empties the face's glyph cache, so it is changed only when a call needs another.
   if (open->pixelSize != pixelSize) {
-    if (TTF_SetFontSize(open->font, pixelSize) != 0) {
+    if (SdlTtfLibrary::Get()->setFontSize(open->font, pixelSize) != 0) {
       Log::Error("text", "cannot set font %s to %d px: %s", face.file.c_str(), pixelSize,
                  TTF_GetError());
       return nullptr;
@@ -305,7 +305,7 @@ TTF_Font* SdlFontBackend::Sized(const FontFace& face, int pixelSize) {
 }
 
 FontBackend::Factory SdlFontBackend::WorkerFactory() const {
-  if (!m_initialized) return {};
+  if (!IsValid()) return {};
   return [folders = m_folders, systemFonts = m_systemFonts]() -> std::unique_ptr<FontBackend> {
     return std::make_unique<SdlFontBackend>(folders, systemFonts);
   };
@@ -313,13 +313,15 @@ FontBackend::Factory SdlFontBackend::WorkerFactory() const {
 
 FontMetrics SdlFontBackend::Metrics(const FontSpec& font, int pixelSize) {
   ++m_useClock;
-  if (!m_initialized || pixelSize <= 0) return {};
+  const SdlTtfLibrary* const library = SdlTtfLibrary::Get();
+  if (library == nullptr || pixelSize <= 0) return {};
+  const SdlTtfLibrary& ttf = *library;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   for (const FontFace& face :
        Chain(font, CjkRegionForLanguage(font.language).value_or(CjkRegion::SimplifiedChinese))) {
     if (TTF_Font* f = Sized(face, pixelSize)) {
-      return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
-              static_cast<float>(TTF_FontLineSkip(f))};
+      return {static_cast<float>(ttf.fontAscent(f)), static_cast<float>(-ttf.fontDescent(f)),
+              static_cast<float>(ttf.fontLineSkip(f))};
     }
   }
   return {};
@@ -333,7 +335,9 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
   // A tab is drawn as a blank; fonts have no picture for it.
   std::replace(text.begin(), text.end(), U'\t', U' ');
   out.advances.assign(text.size(), 0.0f);
-  if (!m_initialized || text.empty() || pixelSize <= 0) return out;
+  const SdlTtfLibrary* const library = SdlTtfLibrary::Get();
+  if (library == nullptr || text.empty() || pixelSize <= 0) return out;
+  const SdlTtfLibrary& ttf = *library;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   const std::vector<FontFace>& chain = Chain(spec, RegionFor(spec.language, text));
 
@@ -347,13 +351,13 @@ ShapedLine SdlFontBackend::Shape(std::string_view line, const FontSpec& spec, in
       probed[f] = 1;
       probes[f] = Open(chain[f], pixelSize)->font;
     }
-    return probes[f] != nullptr && TTF_GlyphIsProvided32(probes[f], cp) != 0;
+    return probes[f] != nullptr && ttf.glyphIsProvided32(probes[f], cp) != 0;
   };
   std::vector<Piece> pieces =
       SplitIntoPieces(text, static_cast<int>(chain.size()), provides, out.missingGlyphs);
   for (Piece& p : pieces) {
     p.font = Sized(chain[p.face], pixelSize);
-    if (p.font != nullptr) ShapePiece(p, text, rasterize, out.advances);
+    if (p.font != nullptr) ShapePiece(ttf, p, text, rasterize, out.advances);
   }
 
   // Display order and pen positions.

@@ -5,7 +5,8 @@
 // direction so that Arabic joins and Thai and Devanagari marks stack, and the runs are placed in
 // display order (right-to-left runs reversed). Each face is opened once and serves every pixel
 // size (its size is changed in place when a call needs another); open faces are kept, the least
-// recently used closed past a bound. Needs no display: TTF_Init is enough.
+// recently used closed past a bound. Needs no display. SDL_ttf is loaded on a thread from the
+// first back end's making (SdlTtfLibrary); a call waits for it only if it is not there yet.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,8 +34,9 @@ class SdlFontBackend final : public FontBackend {
   SdlFontBackend& operator=(const SdlFontBackend&) = delete;
   ~SdlFontBackend() override;
 
-  // False when SDL_ttf could not start (logged); every result is then empty.
-  [[nodiscard]] bool IsValid() const { return m_initialized; }
+  // False when SDL_ttf could not be loaded or started (logged); every result is then empty.
+  // Waits while the library is being loaded.
+  [[nodiscard]] bool IsValid() const;
 
   [[nodiscard]] FontMetrics Metrics(const FontSpec& font, int pixelSize) override;
   [[nodiscard]] ShapedLine Shape(std::string_view line, const FontSpec& font, int pixelSize,
@@ -60,7 +62,6 @@ class SdlFontBackend final : public FontBackend {
   [[nodiscard]] _TTF_Font* Sized(const FontFace& face, int pixelSize);
   void EvictIfFull();
 
-  bool m_initialized = false;
   std::vector<std::filesystem::path> m_folders;
   bool m_systemFonts = true;
   SdlFontCatalog m_catalog;

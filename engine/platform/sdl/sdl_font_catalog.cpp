@@ -7,10 +7,42 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 #include "engine/resources/resources.h"
 
 namespace engine::sdl {
 namespace {
+
+// fontconfig's functions, from the library opened on the thread that asks it (the loader would
+// otherwise load it, and what it links, before main).
+struct Fontconfig {
+  decltype(&::FcInitLoadConfigAndFonts) initLoadConfigAndFonts = nullptr;
+  decltype(&::FcPatternCreate) patternCreate = nullptr;
+  decltype(&::FcObjectSetBuild) objectSetBuild = nullptr;
+  decltype(&::FcFontList) fontList = nullptr;
+  decltype(&::FcPatternGetString) patternGetString = nullptr;
+  decltype(&::FcFontSetDestroy) fontSetDestroy = nullptr;
+  decltype(&::FcObjectSetDestroy) objectSetDestroy = nullptr;
+  decltype(&::FcPatternDestroy) patternDestroy = nullptr;
+  decltype(&::FcConfigDestroy) configDestroy = nullptr;
+};
+
+bool LoadFontconfig(Fontconfig& fc) {
+  void* const handle =
+      SharedLibrary::Open("libfontconfig.so.1", "text", "only the program's own fonts");
+  if (handle == nullptr) return false;
+  const auto resolve = [handle](const char* name, auto& out) {
+    return SharedLibrary::Resolve(handle, name, "text", out);
+  };
+  return resolve("FcInitLoadConfigAndFonts", fc.initLoadConfigAndFonts) &&
+         resolve("FcPatternCreate", fc.patternCreate) &&
+         resolve("FcObjectSetBuild", fc.objectSetBuild) && resolve("FcFontList", fc.fontList) &&
+         resolve("FcPatternGetString", fc.patternGetString) &&
+         resolve("FcFontSetDestroy", fc.fontSetDestroy) &&
+         resolve("FcObjectSetDestroy", fc.objectSetDestroy) &&
+         resolve("FcPatternDestroy", fc.patternDestroy) &&
+         resolve("FcConfigDestroy", fc.configDestroy);
+}
 
 constexpr std::string_view kExtensions[] = {".ttf", ".otf", ".ttc"};
 
@@ -60,27 +92,29 @@ std::shared_future<SdlFontCatalog::FileMap> SdlFontCatalog::SystemFonts() {
 
 SdlFontCatalog::FileMap SdlFontCatalog::AskSystem() {
   FileMap system;
+  Fontconfig fc;
+  if (!LoadFontconfig(fc)) return system;
   // The configuration keeps its font list in caches it maintains itself: asking it reads those
   // instead of walking the font folders.
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcConfig* config = fc.initLoadConfigAndFonts();
   if (config == nullptr) {
     Log::Error("text", "the font configuration could not be loaded; only the program's fonts");
     return system;
   }
-  FcPattern* all = FcPatternCreate();
-  FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+  FcPattern* all = fc.patternCreate();
+  FcObjectSet* fields = fc.objectSetBuild(FC_FILE, nullptr);
   FcFontSet* fonts =
-      all != nullptr && fields != nullptr ? FcFontList(config, all, fields) : nullptr;
+      all != nullptr && fields != nullptr ? fc.fontList(config, all, fields) : nullptr;
   for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    if (fc.patternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
     const std::filesystem::path path(reinterpret_cast<const char*>(file));
     if (IsFontFile(path)) system.emplace(path.stem().string(), path);
   }
-  if (fonts != nullptr) FcFontSetDestroy(fonts);
-  if (fields != nullptr) FcObjectSetDestroy(fields);
-  if (all != nullptr) FcPatternDestroy(all);
-  FcConfigDestroy(config);
+  if (fonts != nullptr) fc.fontSetDestroy(fonts);
+  if (fields != nullptr) fc.objectSetDestroy(fields);
+  if (all != nullptr) fc.patternDestroy(all);
+  fc.configDestroy(config);
   return system;
 }
 

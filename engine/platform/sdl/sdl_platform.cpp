@@ -66,14 +66,10 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     });
   }
 
-  // Made before the window: the font catalog asks the font configuration on a thread of its own
-  // meanwhile.
+  // Made before the window: SDL_ttf is loaded and the font configuration asked on threads of
+  // their own meanwhile. Without SDL_ttf (logged as it is found missing) texts do not show.
   m_fonts = std::make_unique<SdlFontBackend>();
-  if (m_fonts->IsValid()) {
-    FontBackend::SetActive(m_fonts.get());
-  } else {
-    Log::Error("platform", "no fonts: texts will not show");
-  }
+  FontBackend::SetActive(m_fonts.get());
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
   } else {
