@@ -7,7 +7,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/memory_sound_file.h"
-#include "engine/audio/ogg_vorbis_header.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -20,12 +19,13 @@ struct FileFormat {
   int channels = 0;
 };
 
-std::optional<FileFormat> ReadFormat(std::string_view name, std::string_view bytes) {
+std::optional<FileFormat> ReadFormat(const EncodedSound& sound, std::string_view bytes) {
   // Ogg Vorbis, the sounds' usual format, from its headers alone: opening it with the reader
   // below would set up a whole decoder to learn the same.
-  if (const auto ogg = OggVorbisHeader::Peek(bytes)) {
+  if (const auto& ogg = sound.Vorbis()) {
     return FileFormat{ogg->frames, ogg->sampleRate, ogg->channels};
   }
+  const std::string& name = sound.Name();
   const MemorySoundFile file(name, bytes);
   if (!file.IsOpen()) return std::nullopt;
   const SF_INFO& info = file.Info();
@@ -55,10 +55,10 @@ ClipCache& Cache() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::shared_ptr<const std::string> bytes,
-                     std::int64_t frames, int sampleRate, int channels)
-    : m_name(std::move(name)),
-      m_bytes(std::move(bytes)),
+AudioClip::AudioClip(std::shared_ptr<const EncodedSound> encoded, std::int64_t frames,
+                     int sampleRate, int channels)
+    : m_name(encoded->Name()),
+      m_encoded(std::move(encoded)),
       m_frames(frames),
       m_sampleRate(sampleRate),
       m_channels(channels),
@@ -77,11 +77,25 @@ const AudioClip* AudioClip::Cached(std::string_view path) {
     if (const auto it = cache.clips.find(path); it != cache.clips.end()) return it->second.get();
   }
   // Read without the lock, so a read-ahead of other files never holds up the main thread. Two
-  // threads reading one path at once both read it; the first to finish is kept. ReadText logs
-  // the one line for a missing or unreadable file.
-  auto bytes = Resources::ReadText(path, {".ogg", ".wav"});
-  if (!bytes) return nullptr;
-  auto clip = FromBytes(std::string(path), std::move(*bytes));
+  // threads reading one path at once both read it; the first to finish is kept.
+  const auto file = Resources::Find(path, {".ogg", ".wav"});
+  if (!file) {
+    Log::Error("audio", "no sound '%.*s'", static_cast<int>(path.size()), path.data());
+    return nullptr;
+  }
+  auto bytes = Resources::ReadFile(*file);
+  if (!bytes) {
+    Log::Error("audio", "cannot read %s", file->c_str());
+    return nullptr;
+  }
+  // The bytes go once the output has done with them (decoded, or played out) and are read again
+  // by the output's own thread when next wanted.
+  auto clip = Make(std::string(path), std::make_shared<const std::string>(std::move(*bytes)),
+                   [file = *file]() -> std::optional<std::string> {
+                     auto again = Resources::ReadFile(file);
+                     if (!again) Log::Error("audio", "cannot read %s again", file.c_str());
+                     return again;
+                   });
   if (!clip) return nullptr;
   const std::lock_guard lock(cache.mutex);
   return cache.clips.try_emplace(std::string(path), std::move(clip)).first->second.get();
@@ -99,18 +113,24 @@ bool AudioClip::ReadAhead(std::string_view path) {
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
-  const auto format = ReadFormat(name, bytes);
+  return Make(std::move(name), std::make_shared<const std::string>(std::move(bytes)), {});
+}
+
+std::unique_ptr<AudioClip> AudioClip::Make(std::string name,
+                                           std::shared_ptr<const std::string> bytes,
+                                           EncodedSound::Reader reread) {
+  auto encoded = std::make_shared<const EncodedSound>(std::move(name), bytes, std::move(reread));
+  const auto format = ReadFormat(*encoded, *bytes);
   if (!format) return nullptr;
   return std::unique_ptr<AudioClip>(
-      new AudioClip(std::move(name), std::make_shared<const std::string>(std::move(bytes)),
-                    format->frames, format->sampleRate, format->channels));
+      new AudioClip(std::move(encoded), format->frames, format->sampleRate, format->channels));
 }
 
 SoundId AudioClip::Sound() const {
   const std::uint64_t generation = Audio::DeviceGeneration();
   if (m_generation != generation) {
     m_generation = generation;
-    m_sound = Audio::Device().LoadSharedSound(m_name, m_bytes);
+    m_sound = Audio::Device().LoadEncodedSound(m_encoded);
   }
   return m_sound;
 }

@@ -6,7 +6,10 @@
 //
 // The clip is handed to the output when it loads (if a device is installed) or on its first play,
 // and again after the output changes; the output decides when to decode it (the SDL output on
-// the sound's first play, and again after it has lain unplayed a while).
+// the sound's first play, and again after it has lain unplayed a while). A clip of a file keeps
+// its length and format, not the file: the encoded bytes stay in memory while the output decodes
+// or streams them and are read again, on the output's own thread, when next wanted
+// (EncodedSound). Clips made from bytes keep them.
 //
 // The cache is safe from any thread; ReadAhead fills it off the main thread (a scene's read-ahead)
 // without touching the output, and Load, on the main thread, finds the clip there. Sound() and
@@ -18,6 +21,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/encoded_sound.h"
 
 namespace engine {
 
@@ -49,15 +53,19 @@ class AudioClip {
   [[nodiscard]] SoundId Sound() const;
 
  private:
-  AudioClip(std::string name, std::shared_ptr<const std::string> bytes, std::int64_t frames,
-            int sampleRate, int channels);
+  AudioClip(std::shared_ptr<const EncodedSound> encoded, std::int64_t frames, int sampleRate,
+            int channels);
+  // A clip of `bytes`, read again by `reread` once let go (empty: kept); nullptr (logged) as for
+  // FromBytes.
+  [[nodiscard]] static std::unique_ptr<AudioClip> Make(std::string name,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       EncodedSound::Reader reread);
   // The cached clip of `path`, reading it if need be; nullptr (logged) when it cannot be read.
   [[nodiscard]] static const AudioClip* Cached(std::string_view path);
 
   std::string m_name;
-  // The encoded file, kept to decode again on another output; shared with an output that streams
-  // it.
-  std::shared_ptr<const std::string> m_bytes;
+  // The encoded file, shared with the output that decodes or streams it.
+  std::shared_ptr<const EncodedSound> m_encoded;
   std::int64_t m_frames;
   int m_sampleRate;
   int m_channels;

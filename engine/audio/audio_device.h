@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/encoded_sound.h"
+
 namespace engine {
 
 using SoundId = std::uint32_t;
@@ -35,11 +37,14 @@ class AudioDevice {
   // (off the calling thread) may tell only data that is no such file at once, and log a file
   // that fails later, when it does, playing nothing for it.
   [[nodiscard]] virtual SoundId LoadSound(std::string_view name, std::string_view bytes) = 0;
-  // The same from bytes the caller shares (not null): a device that keeps the encoded file while
-  // the sound is loaded (the SDL output's streamed sounds) holds these rather than a copy.
-  [[nodiscard]] virtual SoundId LoadSharedSound(std::string_view name,
-                                                const std::shared_ptr<const std::string>& bytes) {
-    return LoadSound(name, *bytes);
+  // The same from an encoded file (not null) whose bytes may have been let go: a device that
+  // decodes later (the SDL output) holds the file rather than a copy and reads it again, when it
+  // needs the bytes, on a thread of its own. This default needs the bytes at once and reads them
+  // on the calling thread if they were let go, so a device the program plays through overrides
+  // it.
+  [[nodiscard]] virtual SoundId LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) {
+    const auto bytes = sound->Bytes();
+    return bytes != nullptr ? LoadSound(sound->Name(), *bytes) : kNoSound;
   }
   // Stops every voice of the sound and frees it.
   virtual void UnloadSound(SoundId sound) = 0;

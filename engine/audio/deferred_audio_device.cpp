@@ -26,10 +26,9 @@ SoundId DeferredAudioDevice::LoadSound(std::string_view name, std::string_view b
   return device != nullptr ? device->LoadSound(name, bytes) : kNoSound;
 }
 
-SoundId DeferredAudioDevice::LoadSharedSound(std::string_view name,
-                                             const std::shared_ptr<const std::string>& bytes) {
+SoundId DeferredAudioDevice::LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) {
   AudioDevice* device = Device();
-  return device != nullptr ? device->LoadSharedSound(name, bytes) : kNoSound;
+  return device != nullptr ? device->LoadEncodedSound(sound) : kNoSound;
 }
 
 void DeferredAudioDevice::UnloadSound(SoundId sound) {

@@ -29,8 +29,7 @@ class DeferredAudioDevice final : public AudioDevice {
   [[nodiscard]] AudioDevice* Device();
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
-  [[nodiscard]] SoundId LoadSharedSound(std::string_view name,
-                                        const std::shared_ptr<const std::string>& bytes) override;
+  [[nodiscard]] SoundId LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) override;
   void UnloadSound(SoundId sound) override;
   [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
   void Pause(VoiceId voice) override;

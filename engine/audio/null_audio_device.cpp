@@ -5,7 +5,15 @@
 namespace engine {
 
 SoundId NullAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
-  if (bytes.empty()) {
+  return Add(name, bytes.size());
+}
+
+SoundId NullAudioDevice::LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) {
+  return Add(sound->Name(), sound->Size());
+}
+
+SoundId NullAudioDevice::Add(std::string_view name, std::size_t bytes) {
+  if (bytes == 0) {
     Log::Error("audio", "no data for sound '%.*s'", static_cast<int>(name.size()), name.data());
     return kNoSound;
   }

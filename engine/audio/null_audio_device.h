@@ -21,6 +21,8 @@ class NullAudioDevice final : public AudioDevice {
   };
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
+  // Reads nothing: the file's size is all it looks at.
+  [[nodiscard]] SoundId LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) override;
   void UnloadSound(SoundId sound) override;
   [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
   void Pause(VoiceId voice) override;
@@ -37,6 +39,8 @@ class NullAudioDevice final : public AudioDevice {
   [[nodiscard]] float MasterVolume() const { return m_master; }
 
  private:
+  [[nodiscard]] SoundId Add(std::string_view name, std::size_t bytes);
+
   std::map<SoundId, std::string> m_sounds;  // id -> name
   std::map<VoiceId, Voice> m_voices;
   SoundId m_nextSound = 1;

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/audio/ogg_vorbis_header.h"
+#include "engine/audio/encoded_sound.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl/sdl_stream_mixer.h"
 
@@ -37,12 +37,6 @@ void ReturnFreedMemory() {
 
 int MixVolume(float volume) {
   return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
-}
-
-// What the mixer decodes: an Ogg stream or a RIFF WAVE file.
-bool LooksLikeSound(std::string_view bytes) {
-  if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return true;
-  return bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
 }
 
 }  // namespace
@@ -118,39 +112,37 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 SoundId SdlAudioDevice::LoadSound(std::string_view name, std::string_view bytes) {
-  if (!LooksLikeSound(bytes)) return Load(name, nullptr);
-  return Load(name, std::make_shared<const std::string>(bytes));
+  return Load(std::make_shared<const EncodedSound>(std::string(name),
+                                                   std::make_shared<const std::string>(bytes)));
 }
 
-SoundId SdlAudioDevice::LoadSharedSound(std::string_view name,
-                                        const std::shared_ptr<const std::string>& bytes) {
-  return Load(name, bytes);
+SoundId SdlAudioDevice::LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) {
+  return Load(sound);
 }
 
-SoundId SdlAudioDevice::Load(std::string_view name, std::shared_ptr<const std::string> bytes) {
-  if (bytes != nullptr &&
-      bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    Log::Error("audio", "sound '%.*s' is too large", static_cast<int>(name.size()), name.data());
+SoundId SdlAudioDevice::Load(std::shared_ptr<const EncodedSound> sound) {
+  const std::string& name = sound->Name();
+  if (sound->Size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Log::Error("audio", "sound '%s' is too large", name.c_str());
     return kNoSound;
   }
-  if (bytes == nullptr || !LooksLikeSound(*bytes)) {
-    Log::Error("audio", "cannot decode sound '%.*s': not an OGG or WAV file",
-               static_cast<int>(name.size()), name.data());
+  if (sound->FileKind() == EncodedSound::Kind::Other) {
+    Log::Error("audio", "cannot decode sound '%s': not an OGG or WAV file", name.c_str());
     return kNoSound;
   }
   const SoundId id = m_nextSound++;
-  const auto ogg = OggVorbisHeader::Peek(*bytes);
+  const auto& ogg = sound->Vorbis();
   if (ogg && static_cast<double>(ogg->frames) >= kStreamSeconds * ogg->sampleRate) {
-    m_streamed.emplace(id, Streamed{std::string(name), std::move(bytes)});
+    m_streamed.emplace(id, Streamed{std::move(sound)});
     return id;
   }
-  const bool isOgg = bytes->compare(0, 4, "OggS") == 0;
   Short& entry = m_short[id];
-  entry.name = std::string(name);
-  entry.bytes = std::move(bytes);
   // A WAV file or readable Vorbis headers: decoded when first played. Anything else in Ogg is
-  // decoded now, so that a file the mixer cannot read is known before its first Play.
-  entry.vetted = !isOgg || ogg.has_value();
+  // decoded now, so that a file the mixer cannot read is known before its first Play; its bytes
+  // are in memory (an EncodedSound keeps those of such files) and held until it is decoded.
+  entry.vetted = sound->FileKind() == EncodedSound::Kind::Wav || ogg.has_value();
+  if (!entry.vetted) entry.bytes = sound->InMemory();
+  entry.sound = std::move(sound);
   if (!entry.vetted) Enqueue(id, entry, false);
   return id;
 }
@@ -159,7 +151,7 @@ void SdlAudioDevice::Enqueue(SoundId sound, Short& entry, bool wanted) {
   entry.queued = true;
   {
     const std::lock_guard lock(m_mutex);
-    Job job{sound, entry.name, entry.bytes};
+    Job job{sound, entry.sound, entry.bytes};
     if (wanted) {
       m_queue.push_front(std::move(job));
     } else {
@@ -172,15 +164,18 @@ void SdlAudioDevice::Enqueue(SoundId sound, Short& entry, bool wanted) {
 Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
   // SDL_mixer's loaders share state between calls: two decodes at once (the decoder thread's and
   // one wanted at once on the caller's) make one of them fail as "Unrecognized audio format".
+  // The file is read again here when it was let go (logged when it cannot be).
+  const auto bytes = job.bytes != nullptr ? job.bytes : job.sound->Bytes();
+  if (bytes == nullptr) return nullptr;
   static std::mutex decoding;
   const std::lock_guard lock(decoding);
-  SDL_RWops* rw = SDL_RWFromConstMem(job.bytes->data(), static_cast<int>(job.bytes->size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
   // format (SDL_mixer 2.6).
   Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
   if (rw != nullptr) SDL_RWclose(rw);
   if (chunk == nullptr) {
-    Log::Error("audio", "cannot decode sound '%s': %s", job.name.c_str(), Mix_GetError());
+    Log::Error("audio", "cannot decode sound '%s': %s", job.sound->Name().c_str(), Mix_GetError());
   }
   return chunk;
 }
@@ -236,6 +231,7 @@ void SdlAudioDevice::TakeDecoded() {
     }
     entry.chunk = chunk;
     entry.vetted = true;
+    entry.bytes = nullptr;  // decoded again, if ever, from a fresh read
     entry.lastHeard = now;
   }
   m_decoded.clear();
@@ -245,7 +241,7 @@ Mix_Chunk* SdlAudioDevice::DecodeNow(SoundId sound) {
   std::unique_lock lock(m_mutex);
   const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
                                    [sound](const Job& job) { return job.id == sound; });
-  if (queued != m_queue.end()) {
+  if (queued != m_queue.end() && queued->bytes != nullptr) {
     // Wanted now: decoded here rather than after the sounds queued before it.
     const Job job = std::move(*queued);
     m_queue.erase(queued);
@@ -253,8 +249,18 @@ Mix_Chunk* SdlAudioDevice::DecodeNow(SoundId sound) {
     Mix_Chunk* chunk = Decode(job);
     lock.lock();
     m_decoded[sound] = chunk;
+  } else if (queued != m_queue.end()) {
+    // Its bytes are to be read: that is the decoder's to do, first thing.
+    Job job = std::move(*queued);
+    m_queue.erase(queued);
+    m_queue.push_front(std::move(job));
+    m_wake.notify_one();
   }
-  m_finished.wait(lock, [this, sound] { return m_decoding.count(sound) == 0; });
+  m_finished.wait(lock, [this, sound] {
+    return m_decoding.count(sound) == 0 &&
+           std::none_of(m_queue.begin(), m_queue.end(),
+                        [sound](const Job& job) { return job.id == sound; });
+  });
   TakeDecoded();
   const auto it = m_short.find(sound);
   return it != m_short.end() ? it->second.chunk : nullptr;
@@ -321,7 +327,7 @@ void SdlAudioDevice::DropIdle() {
 
 void SdlAudioDevice::UnloadSound(SoundId sound) {
   if (const auto streamed = m_streamed.find(sound); streamed != m_streamed.end()) {
-    m_streams->StopSound(streamed->second.bytes);
+    m_streams->StopSound(streamed->second.sound);
     m_streamed.erase(streamed);
     return;
   }
@@ -371,7 +377,7 @@ VoiceId SdlAudioDevice::Start(int channel, SoundId sound, Mix_Chunk* chunk, floa
 VoiceId SdlAudioDevice::Play(SoundId sound, float volume, bool loop) {
   if (const auto streamed = m_streamed.find(sound); streamed != m_streamed.end()) {
     const VoiceId voice = (m_nextSerial++ << kChannelBits) | kStreamChannel;
-    if (!m_streams->Start(voice, streamed->second.name, streamed->second.bytes, volume, loop)) {
+    if (!m_streams->Start(voice, streamed->second.sound, volume, loop)) {
       return kNoVoice;
     }
     {

@@ -4,18 +4,21 @@
 //
 // Short sounds (WAV, and Ogg Vorbis under kStreamSeconds) are decoded whole into mixer chunks and
 // play on a fixed set of mixer channels. They are decoded when first played, on a thread of the
-// device's own, so that loading a scene's sounds costs their encoded bytes only (shared with the
-// caller, not copied) and nothing on the calling thread waits for a decoder: a voice played
-// before its sound is decoded takes its channel at once and starts sounding at the first Commit
-// after the decoding, usually a frame or two late. A decoded sound that no voice has played for
-// `idleSeconds` is dropped, and decoded again when next played. An Ogg file whose Vorbis headers
-// cannot be read is decoded at load instead, in the order loaded, and its first Play (or Unload)
-// decodes it at once on the calling thread if still queued, or waits for it; a file that fails
-// to decode is logged then and plays nothing.
+// device's own, so that loading a scene's sounds costs nothing but what their headers told
+// (EncodedSound; the bytes are the caller's, not copied, and read again on that thread once let
+// go) and nothing on the calling thread waits for a decoder or a file: a voice played before its
+// sound is decoded takes its channel at once and starts sounding at the first Commit after the
+// decoding, usually a frame or two late. The encoded bytes are let go once decoded. A decoded
+// sound that no voice has played for `idleSeconds` is dropped, and decoded again when next
+// played. An Ogg file whose Vorbis headers cannot be read is decoded at load instead, in the
+// order loaded, from bytes held until then, and its first Play (or Unload) decodes it at once on
+// the calling thread if still queued, or waits for it; a file that fails to decode is logged then
+// and plays nothing.
 //
-// Long sounds (background loops, music) are kept encoded and streamed while they play
-// (SdlStreamMixer): each playing decodes ahead on the same thread into a ring of half a second,
-// so a long sound costs its encoded bytes plus that ring per voice playing it. Their changes wait
+// Long sounds (background loops, music) are streamed while they play (SdlStreamMixer): each
+// playing reads the file if need be and decodes ahead on the same thread into a ring of half a
+// second, so a long sound costs its encoded bytes plus that ring per voice while it plays, and
+// nothing but its headers' facts while it does not. Their changes wait
 // for Commit (once a frame), and streams started in one frame start together at the same sample
 // as soon as all of them have their first samples decoded, a few milliseconds later; nothing on
 // the calling thread waits for their decoding. A stream that fails to decode is logged then and
@@ -57,8 +60,7 @@ class SdlAudioDevice final : public AudioDevice {
   ~SdlAudioDevice() override;
 
   [[nodiscard]] SoundId LoadSound(std::string_view name, std::string_view bytes) override;
-  [[nodiscard]] SoundId LoadSharedSound(std::string_view name,
-                                        const std::shared_ptr<const std::string>& bytes) override;
+  [[nodiscard]] SoundId LoadEncodedSound(const std::shared_ptr<const EncodedSound>& sound) override;
   void UnloadSound(SoundId sound) override;
   [[nodiscard]] VoiceId Play(SoundId sound, float volume, bool loop) override;
   void Pause(VoiceId voice) override;
@@ -84,16 +86,16 @@ class SdlAudioDevice final : public AudioDevice {
 
   struct Job {
     SoundId id = kNoSound;
-    std::string name;
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const EncodedSound> sound;
+    std::shared_ptr<const std::string> bytes;  // in hand, or null: read on the decoder thread
   };
 
   // A sound decoded whole.
   struct Short {
-    std::string name;
-    std::shared_ptr<const std::string> bytes;  // encoded, to decode again once dropped
-    Mix_Chunk* chunk = nullptr;                // decoded, or null
-    bool queued = false;                       // a decoding is queued or under way
+    std::shared_ptr<const EncodedSound> sound;  // to decode again once dropped
+    std::shared_ptr<const std::string> bytes;   // held until vetted, to decode on the caller
+    Mix_Chunk* chunk = nullptr;                 // decoded, or null
+    bool queued = false;                        // a decoding is queued or under way
     bool vetted = false;  // known to be a file the mixer reads: decoded on demand, off the thread
     bool failed = false;  // failed to decode (logged): plays nothing
     Clock::time_point lastHeard{};  // a voice last played it (or it was decoded)
@@ -110,12 +112,11 @@ class SdlAudioDevice final : public AudioDevice {
   };
 
   struct Streamed {
-    std::string name;
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const EncodedSound> sound;
   };
 
   SdlAudioDevice(int voices, double idleSeconds, bool ownsSubsystem, const SdlOutputFormat& output);
-  [[nodiscard]] SoundId Load(std::string_view name, std::shared_ptr<const std::string> bytes);
+  [[nodiscard]] SoundId Load(std::shared_ptr<const EncodedSound> sound);
   static void PostMix(void* device, std::uint8_t* stream, int bytes);
   [[nodiscard]] static bool IsStreamVoice(VoiceId voice);
   static Mix_Chunk* Decode(const Job& job);

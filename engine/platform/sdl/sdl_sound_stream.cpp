@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/audio/encoded_sound.h"
 #include "engine/audio/memory_sound_file.h"
 #include "engine/core/log.h"
 
@@ -15,9 +16,9 @@ constexpr std::size_t kConvertedBytes = 16384;
 
 }  // namespace
 
-SdlSoundStream::SdlSoundStream(std::string name, std::shared_ptr<const std::string> bytes,
-                               bool loop, const SdlOutputFormat& output)
-    : m_name(std::move(name)), m_bytes(std::move(bytes)), m_loop(loop), m_output(output) {
+SdlSoundStream::SdlSoundStream(std::shared_ptr<const EncodedSound> sound, bool loop,
+                               const SdlOutputFormat& output)
+    : m_sound(std::move(sound)), m_name(m_sound->Name()), m_loop(loop), m_output(output) {
   const auto frameBytes = static_cast<std::size_t>(output.FrameBytes());
   const auto frames = static_cast<std::size_t>(output.rate) * kRingMilliseconds / 1000;
   m_ring.resize(std::max<std::size_t>(frames, 1) * frameBytes);
@@ -28,6 +29,8 @@ SdlSoundStream::~SdlSoundStream() {
 }
 
 bool SdlSoundStream::Open() {
+  m_bytes = m_sound->Bytes();  // logged when the file cannot be read
+  if (m_bytes == nullptr) return false;
   m_file = std::make_unique<MemorySoundFile>(m_name, *m_bytes);
   if (!m_file->IsOpen()) return false;
   const SF_INFO& info = m_file->Info();

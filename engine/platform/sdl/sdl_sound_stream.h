@@ -1,13 +1,15 @@
 #pragma once
 // One playing of a long sound, decoded from its encoded bytes a chunk at a time instead of held
-// decoded whole: the decoder thread fills a ring of the output's samples (rate, channels and
+// decoded whole (the bytes read again, if they were let go, when the stream opens, and held while
+// it lives): the decoder thread fills a ring of the output's samples (rate, channels and
 // format converted by SDL_AudioStream) and the audio thread takes them from it, so what one
 // playing holds stays bounded by the ring however long the sound. A looping stream starts the
 // file over when it runs out and carries on with the same converter: the sample after the last is
 // the first, with no gap or click at the seam.
 //
 // One thread fills (Fill), another takes (Take, Skip); neither waits for the other. The decoder
-// is opened by the first Fill, on the filling thread.
+// is opened by the first Fill, on the filling thread; a file that cannot be read then ends the
+// stream.
 
 #include <SDL.h>
 
@@ -19,8 +21,9 @@
 #include <vector>
 
 namespace engine {
+class EncodedSound;
 class MemorySoundFile;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -40,7 +43,7 @@ class SdlSoundStream {
   // short sound decoded whole.
   static constexpr int kRingMilliseconds = 500;
 
-  SdlSoundStream(std::string name, std::shared_ptr<const std::string> bytes, bool loop,
+  SdlSoundStream(std::shared_ptr<const EncodedSound> sound, bool loop,
                  const SdlOutputFormat& output);
   SdlSoundStream(const SdlSoundStream&) = delete;
   SdlSoundStream& operator=(const SdlSoundStream&) = delete;
@@ -69,12 +72,13 @@ class SdlSoundStream {
   void Drain();
   void Write(const std::uint8_t* in, std::size_t bytes);
 
+  const std::shared_ptr<const EncodedSound> m_sound;
   const std::string m_name;
-  const std::shared_ptr<const std::string> m_bytes;
   const bool m_loop;
   const SdlOutputFormat m_output;
 
   // The filling thread's own.
+  std::shared_ptr<const std::string> m_bytes;
   std::unique_ptr<MemorySoundFile> m_file;
   SDL_AudioStream* m_converter = nullptr;
   std::vector<short> m_decoded;

@@ -26,12 +26,12 @@ SdlStreamMixer::SdlStreamMixer(const SdlOutputFormat& output) : m_output(output)
   m_scratch.resize(kScratchBytes - kScratchBytes % static_cast<std::size_t>(output.FrameBytes()));
 }
 
-bool SdlStreamMixer::Start(Id id, std::string name, std::shared_ptr<const std::string> bytes,
-                           float volume, bool loop) {
+bool SdlStreamMixer::Start(Id id, std::shared_ptr<const EncodedSound> sound, float volume,
+                           bool loop) {
   if (m_streams.size() >= kMaxStreams) return false;
-  auto stream = std::make_shared<SdlSoundStream>(std::move(name), bytes, loop, m_output);
+  auto stream = std::make_shared<SdlSoundStream>(sound, loop, m_output);
   m_streams.emplace(id, stream);
-  m_soundOf.emplace(id, std::move(bytes));
+  m_soundOf.emplace(id, std::move(sound));
   {
     // Decoding begins at once, so that the batch is ready soon after it is committed.
     const std::lock_guard lock(m_mutex);
@@ -71,10 +71,10 @@ void SdlStreamMixer::Stop(Id id) {
   m_queued.push_back({Change::Stop, id, 0.0f, nullptr, 0});
 }
 
-void SdlStreamMixer::StopSound(const std::shared_ptr<const std::string>& bytes) {
+void SdlStreamMixer::StopSound(const std::shared_ptr<const EncodedSound>& sound) {
   std::vector<Id> ids;
-  for (const auto& [id, sound] : m_soundOf) {
-    if (sound == bytes) ids.push_back(id);
+  for (const auto& [id, playing] : m_soundOf) {
+    if (playing == sound) ids.push_back(id);
   }
   for (const Id id : ids) Stop(id);
 }

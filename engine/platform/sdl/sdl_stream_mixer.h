@@ -37,13 +37,12 @@ class SdlStreamMixer {
 
   // Main thread. Start returns false (nothing queued) when kMaxStreams are playing; `id` is the
   // caller's and names the stream until it is stopped or ends.
-  bool Start(Id id, std::string name, std::shared_ptr<const std::string> bytes, float volume,
-             bool loop);
+  bool Start(Id id, std::shared_ptr<const EncodedSound> sound, float volume, bool loop);
   void Pause(Id id);
   void Resume(Id id);
   void Stop(Id id);
-  // Stops every stream playing these bytes.
-  void StopSound(const std::shared_ptr<const std::string>& bytes);
+  // Stops every stream playing this sound.
+  void StopSound(const std::shared_ptr<const EncodedSound>& sound);
   void SetVolume(Id id, float volume);
   void SetMasterVolume(float volume);
   // Hands every change queued since the last Commit to the audio thread at once, and lets go of
@@ -85,7 +84,7 @@ class SdlStreamMixer {
 
   // The main thread's own.
   std::map<Id, std::shared_ptr<SdlSoundStream>> m_streams;
-  std::map<Id, std::shared_ptr<const std::string>> m_soundOf;
+  std::map<Id, std::shared_ptr<const EncodedSound>> m_soundOf;
   std::vector<Command> m_queued;
   std::uint64_t m_nextBatch = 1;
   bool m_batchOpen = false;

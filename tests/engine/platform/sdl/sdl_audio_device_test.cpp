@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/encoded_sound.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -132,6 +135,43 @@ TEST_F(SdlAudioDeviceTest, IdleSoundsAreDroppedAndDecodedAgainWhenPlayed) {
     ASSERT_NE(again, kNoVoice);
     EXPECT_TRUE(CommitUntil(*device, [&] { return device->Sounding(again); }));
     device->Stop(again);
+  }
+}
+
+TEST_F(SdlAudioDeviceTest, FilesLetGoAreReadAgainOnTheDecoderThreadWhenPlayed) {
+  constexpr double kIdle = 0.05;
+  auto device = SdlAudioDevice::Open(2, kIdle);
+  ASSERT_NE(device, nullptr);
+  const auto caller = std::this_thread::get_id();
+  for (const char* file : {"tone.ogg", "tone.wav"}) {
+    SCOPED_TRACE(file);
+    const std::string bytes = kg_test::ReadFile(std::string(KG_TEST_DATA_DIR "/audio/") + file);
+    std::atomic<int> reads{0};
+    std::atomic<bool> readByCaller{false};
+    const auto sound =
+        std::make_shared<const EncodedSound>(file, std::make_shared<const std::string>(bytes), [&] {
+          ++reads;
+          if (std::this_thread::get_id() == caller) readByCaller = true;
+          return std::optional<std::string>(bytes);
+        });
+    ASSERT_EQ(sound->InMemory(), nullptr);
+    const SoundId id = device->LoadEncodedSound(sound);
+    ASSERT_NE(id, kNoSound);
+    EXPECT_EQ(reads, 0);
+    // The first play reads it; decoded, the bytes go again.
+    const VoiceId first = device->Play(id, 1.0f, true);
+    ASSERT_NE(first, kNoVoice);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return device->Sounding(first); }));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(sound->InMemory(), nullptr);
+    // Dropped once idle, then played again: read again.
+    device->Stop(first);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return !device->IsDecoded(id); }));
+    const VoiceId again = device->Play(id, 1.0f, false);
+    EXPECT_TRUE(CommitUntil(*device, [&] { return device->Sounding(again); }));
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(readByCaller);
+    device->UnloadSound(id);
   }
 }
 

@@ -8,12 +8,17 @@
 #include <sndfile.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/audio/encoded_sound.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_sound_stream.h"
@@ -63,6 +68,12 @@ std::shared_ptr<const std::string> MakeOgg(int frames, int rate = 44100, float s
   return std::make_shared<const std::string>(kg_test::ReadFile(path));
 }
 
+// A sound of bytes in hand, kept for good.
+std::shared_ptr<const EncodedSound> Sound(std::string name,
+                                          std::shared_ptr<const std::string> bytes) {
+  return std::make_shared<const EncodedSound>(std::move(name), std::move(bytes));
+}
+
 // The stream's output until `frames` frames came or it ended, filling as it goes.
 std::vector<std::int16_t> Drain(SdlSoundStream& stream, std::size_t frames) {
   std::vector<std::int16_t> out(frames * 2);
@@ -88,11 +99,11 @@ TEST_F(StreamTest, ALoopComesRoundSampleExactAndAOneShotEndsOnItsLastFrame) {
   const auto ogg = MakeOgg(kFrames);
   ASSERT_NE(ogg, nullptr);
 
-  SdlSoundStream once("once", ogg, false, kOutput);
+  SdlSoundStream once(Sound("once", ogg), false, kOutput);
   EXPECT_EQ(Drain(once, 3 * kFrames).size(), std::size_t{2} * kFrames);
   EXPECT_TRUE(once.HasEnded());
 
-  SdlSoundStream loop("loop", ogg, true, kOutput);
+  SdlSoundStream loop(Sound("loop", ogg), true, kOutput);
   const std::vector<std::int16_t> out = Drain(loop, 3 * kFrames);
   ASSERT_EQ(out.size(), std::size_t{6} * kFrames);
   EXPECT_FALSE(loop.HasEnded());
@@ -115,10 +126,10 @@ TEST_F(StreamTest, StreamsStartedTogetherStaySampleAligned) {
   ASSERT_NE(down, nullptr);
 
   SdlStreamMixer mixer(kOutput);
-  ASSERT_TRUE(mixer.Start(1, "up", up, 1.0f, true));
+  ASSERT_TRUE(mixer.Start(1, Sound("up", up), 1.0f, true));
   // One of the batch decoded ahead of the other: it waits for it.
   mixer.Fill();
-  ASSERT_TRUE(mixer.Start(2, "down", down, 1.0f, true));
+  ASSERT_TRUE(mixer.Start(2, Sound("down", down), 1.0f, true));
   mixer.Commit();
 
   std::vector<std::int16_t> period(1024 * 2);
@@ -162,7 +173,7 @@ TEST_F(StreamTest, APlayingHoldsABoundedRingHoweverLongTheSound) {
   const std::size_t before = HeapInUse();
   std::size_t most = 0;
   {
-    SdlSoundStream stream("long", ogg, false, kOutput);
+    SdlSoundStream stream(Sound("long", ogg), false, kOutput);
     std::vector<std::uint8_t> period(4096);
     std::size_t frames = 0;
     while (!stream.HasEnded()) {
@@ -208,12 +219,49 @@ TEST_F(StreamTest, TheSdlOutputStreamsLongSoundsAndDecodesShortOnesWhole) {
   device->Commit();
   EXPECT_EQ(device->StreamsPlaying(), 0u);
   EXPECT_EQ(device->Play(streamed, 1.0f, false), kNoVoice);
-  // A clip's shared bytes are held, not copied; dropped with a stream playing.
-  const long holders = longSound.use_count();
-  const SoundId shared = device->LoadSharedSound("long", longSound);
-  EXPECT_GT(longSound.use_count(), holders);
+  // A clip's encoded file is held, not copied; dropped with a stream playing.
+  const auto encoded = Sound("long", longSound);
+  const long holders = encoded.use_count();
+  const SoundId shared = device->LoadEncodedSound(encoded);
+  EXPECT_GT(encoded.use_count(), holders);
   EXPECT_NE(device->Play(shared, 1.0f, true), kNoVoice);
   device->Commit();
+  device.reset();
+}
+
+TEST_F(StreamTest, ALongSoundLetGoIsReadOnTheDecoderThreadAndHeldWhileItStreams) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto device = SdlAudioDevice::Open(4);
+  ASSERT_NE(device, nullptr);
+  const auto bytes = MakeOgg(static_cast<int>(SdlAudioDevice::kStreamSeconds * 22050) + 100, 22050);
+  ASSERT_NE(bytes, nullptr);
+  const auto caller = std::this_thread::get_id();
+  std::atomic<int> reads{0};
+  std::atomic<bool> readByCaller{false};
+  // A copy, held by no one once the sound has looked at it.
+  const auto sound = std::make_shared<const EncodedSound>(
+      "long", std::make_shared<const std::string>(*bytes), [&] {
+        ++reads;
+        if (std::this_thread::get_id() == caller) readByCaller = true;
+        return std::optional<std::string>(*bytes);
+      });
+  ASSERT_EQ(sound->InMemory(), nullptr);
+  const SoundId id = device->LoadEncodedSound(sound);
+  const VoiceId voice = device->Play(id, 1.0f, true);
+  ASSERT_NE(voice, kNoVoice);
+  const auto until = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      device->Commit();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  EXPECT_TRUE(until([&] { return reads == 1; }));
+  EXPECT_NE(sound->InMemory(), nullptr);
+  device->Stop(voice);
+  EXPECT_TRUE(until([&] { return sound->InMemory() == nullptr; }));
+  EXPECT_EQ(reads, 1);
+  EXPECT_FALSE(readByCaller);
   device.reset();
 }
 
