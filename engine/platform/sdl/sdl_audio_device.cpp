@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,6 +13,7 @@
 
 #include "engine/audio/encoded_sound.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_mixer_library.h"
 #include "engine/platform/sdl/sdl_stream_mixer.h"
 
 namespace engine::sdl {
@@ -35,6 +35,11 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// The library, once Open has loaded it: every other call comes after a successful Open.
+const SdlMixerLibrary& Mixer() {
+  return *SdlMixerLibrary::Get();
+}
+
 int MixVolume(float volume) {
   return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -42,26 +47,27 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices, double idleSeconds) {
+  if (SdlMixerLibrary::Get() == nullptr) return nullptr;  // logged
   const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("audio", "no sound output: %s", SDL_GetError());
     return nullptr;
   }
   // OGG needs its decoder loaded; WAV is built in. A missing OGG decoder is logged but not fatal.
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+  if ((Mixer().init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     Log::Error("audio", "no OGG decoder: %s", Mix_GetError());
   }
   // 1024 frames at 44.1 kHz: about 23 ms from a tap to its sound.
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mixer().openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning("audio", "cannot open the sound output: %s", Mix_GetError());
-    Mix_Quit();
+    Mixer().quit();
     if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  const int allocated = Mix_AllocateChannels(voices);
+  const int allocated = Mixer().allocateChannels(voices);
   SdlOutputFormat output;
   int channels = 0;
-  Mix_QuerySpec(&output.rate, &output.format, &channels);
+  Mixer().querySpec(&output.rate, &output.format, &channels);
   output.channels = channels;
   return std::unique_ptr<SdlAudioDevice>(
       new SdlAudioDevice(allocated, idleSeconds, ownsSubsystem, output));
@@ -77,7 +83,7 @@ SdlAudioDevice::SdlAudioDevice(int voices, double idleSeconds, bool ownsSubsyste
       m_ownsSubsystem(ownsSubsystem) {
   m_decoder = std::thread([this] { RunDecoder(); });
   SetMasterVolume(1.0f);
-  Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
+  Mixer().setPostMix(&SdlAudioDevice::PostMix, this);
 }
 
 void SdlAudioDevice::PostMix(void* device, std::uint8_t* stream, int bytes) {
@@ -90,7 +96,7 @@ void SdlAudioDevice::PostMix(void* device, std::uint8_t* stream, int bytes) {
 
 SdlAudioDevice::~SdlAudioDevice() {
   // Once this returns the audio thread mixes no stream any more.
-  Mix_SetPostMix(nullptr, nullptr);
+  Mixer().setPostMix(nullptr, nullptr);
   {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
@@ -102,12 +108,12 @@ SdlAudioDevice::~SdlAudioDevice() {
     const std::lock_guard lock(m_mutex);
     TakeDecoded();
   }
-  Mix_HaltChannel(-1);
+  Mixer().haltChannel(-1);
   for (const auto& [id, entry] : m_short) {
-    if (entry.chunk != nullptr) Mix_FreeChunk(entry.chunk);
+    if (entry.chunk != nullptr) Mixer().freeChunk(entry.chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mixer().closeAudio();
+  Mixer().quit();
   if (m_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -172,7 +178,7 @@ Mix_Chunk* SdlAudioDevice::Decode(const Job& job) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   // NOTE: closed here rather than by the mixer (freesrc), which leaks it on data of an unknown
   // format (SDL_mixer 2.6).
-  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  Mix_Chunk* chunk = rw != nullptr ? Mixer().loadWavRw(rw, 0) : nullptr;
   if (rw != nullptr) SDL_RWclose(rw);
   if (chunk == nullptr) {
     Log::Error("audio", "cannot decode sound '%s': %s", job.sound->Name().c_str(), Mix_GetError());
@@ -220,7 +226,7 @@ void SdlAudioDevice::TakeDecoded() {
     const auto it = m_short.find(id);
     if (it == m_short.end()) {
       // Unloaded while it was being decoded.
-      if (chunk != nullptr) Mix_FreeChunk(chunk);
+      if (chunk != nullptr) Mixer().freeChunk(chunk);
       continue;
     }
     Short& entry = it->second;
@@ -283,8 +289,9 @@ void SdlAudioDevice::StartWaiting() {
       return true;
     }
     if (it->second.chunk == nullptr || waiting.paused) return false;
-    Mix_Volume(waiting.channel, MixVolume(waiting.volume));
-    if (Mix_PlayChannel(waiting.channel, it->second.chunk, waiting.loop ? -1 : 0) < 0) {
+    Mixer().volume(waiting.channel, MixVolume(waiting.volume));
+    if (Mixer().playChannelTimed(waiting.channel, it->second.chunk, waiting.loop ? -1 : 0, -1) <
+        0) {
       m_channelVoice[static_cast<std::size_t>(waiting.channel)] = kNoVoice;
     } else {
       m_channelSound[static_cast<std::size_t>(waiting.channel)] = waiting.sound;
@@ -299,7 +306,7 @@ void SdlAudioDevice::DropIdle() {
   m_nextIdleCheck = now + std::min<Clock::duration>(m_idle, std::chrono::seconds(1));
   // Heard now: what a channel still plays (paused included) or a voice waits for.
   for (std::size_t channel = 0; channel < m_channelSound.size(); ++channel) {
-    if (Mix_Playing(static_cast<int>(channel)) == 0) continue;
+    if (Mixer().playing(static_cast<int>(channel)) == 0) continue;
     if (const auto it = m_short.find(m_channelSound[channel]); it != m_short.end()) {
       it->second.lastHeard = now;
     }
@@ -312,7 +319,7 @@ void SdlAudioDevice::DropIdle() {
   bool dropped = false;
   for (auto& [id, entry] : m_short) {
     if (entry.chunk == nullptr || now - entry.lastHeard < m_idle) continue;
-    Mix_FreeChunk(entry.chunk);
+    Mixer().freeChunk(entry.chunk);
     entry.chunk = nullptr;
     dropped = true;
   }
@@ -340,7 +347,7 @@ void SdlAudioDevice::UnloadSound(SoundId sound) {
     TakeDecoded();
   }
   // Mix_FreeChunk halts every channel still playing the chunk before freeing it.
-  if (it->second.chunk != nullptr) Mix_FreeChunk(it->second.chunk);
+  if (it->second.chunk != nullptr) Mixer().freeChunk(it->second.chunk);
   m_short.erase(it);
   StartWaiting();  // drops the voices that waited for it
 }
@@ -350,7 +357,7 @@ int SdlAudioDevice::FreeChannel() const {
   // held by voices waiting for their sound.
   for (std::size_t i = 0; i < m_channelVoice.size(); ++i) {
     const int channel = static_cast<int>(i);
-    if (Mix_Playing(channel) != 0) continue;
+    if (Mixer().playing(channel) != 0) continue;
     if (std::none_of(m_waiting.begin(), m_waiting.end(),
                      [channel](const Waiting& w) { return w.channel == channel; })) {
       return channel;
@@ -364,8 +371,8 @@ VoiceId SdlAudioDevice::Start(int channel, SoundId sound, Mix_Chunk* chunk, floa
   const VoiceId voice = (m_nextSerial++ << kChannelBits) | static_cast<VoiceId>(channel);
   if (chunk != nullptr) {
     // Its volume set before it starts, so that no sample sounds at the channel's previous one.
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    Mixer().volume(channel, MixVolume(volume));
+    if (Mixer().playChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) return kNoVoice;
     m_channelSound[static_cast<std::size_t>(channel)] = sound;
   } else {
     m_waiting.push_back({voice, sound, channel, volume, loop, false});
@@ -425,7 +432,7 @@ void SdlAudioDevice::Pause(VoiceId voice) {
   if (Waiting* waiting = FindWaiting(voice)) {
     waiting->paused = true;
   } else if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_Pause(channel);
+    Mixer().pause(channel);
   }
 }
 
@@ -435,7 +442,7 @@ void SdlAudioDevice::Resume(VoiceId voice) {
     waiting->paused = false;
     StartWaiting();
   } else if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_Resume(channel);
+    Mixer().resume(channel);
   }
 }
 
@@ -444,7 +451,7 @@ void SdlAudioDevice::Stop(VoiceId voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   std::erase_if(m_waiting, [voice](const Waiting& w) { return w.voice == voice; });
-  Mix_HaltChannel(channel);
+  Mixer().haltChannel(channel);
   m_channelVoice[static_cast<std::size_t>(channel)] = kNoVoice;
 }
 
@@ -453,13 +460,13 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
   if (Waiting* waiting = FindWaiting(voice)) {
     waiting->volume = volume;
   } else if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_Volume(channel, MixVolume(volume));
+    Mixer().volume(channel, MixVolume(volume));
   }
 }
 
 void SdlAudioDevice::SetMasterVolume(float volume) {
   // Voices are mixed with headroom and brought back to their loudness by the limiter.
-  Mix_MasterVolume(MixVolume(volume / kLimiterGain));
+  Mixer().masterVolume(MixVolume(volume / kLimiterGain));
   m_streams->SetMasterVolume(volume / kLimiterGain);
 }
 
@@ -469,7 +476,7 @@ std::size_t SdlAudioDevice::StreamsPlaying() const {
 
 bool SdlAudioDevice::Sounding(VoiceId voice) const {
   const int channel = ChannelOf(voice);
-  if (channel < 0 || Mix_Paused(channel) != 0 || Mix_Playing(channel) == 0) return false;
+  if (channel < 0 || Mixer().paused(channel) != 0 || Mixer().playing(channel) == 0) return false;
   return std::none_of(m_waiting.begin(), m_waiting.end(),
                       [voice](const Waiting& w) { return w.voice == voice; });
 }
