@@ -33,6 +33,12 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
   // software one with SDL_RENDER_DRIVER) would otherwise run each call as it comes. The
   // environment still overrides this.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer draws into the window's surface, which SDL shows by default through a
+  // second, OpenGL renderer: an upload, a draw and a swap every frame. The software renderer is
+  // there because OpenGL is missing or slow (llvmpipe draws on the CPU, on a thread per core),
+  // so the window system's own framebuffer (X11 shared memory, one copy) shows it for less. Only
+  // the window surface reads this; the environment still overrides it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
     Log::Warning("render", "no accelerated renderer (%s); drawing in software", SDL_GetError());
