@@ -78,7 +78,7 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), fonts-noto-core, fonts-noto-cjk, fonts-comfortaa")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), libsdl2-image-2.0-0 (>= 2.6.0), fonts-noto-core, fonts-noto-cjk, fonts-comfortaa")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "A day at kindergarten for young children\n A touch game for children of about two to six, in nine short levels, with six\n child characters, music, voices and a progress bar of stars.")
 include(CPack)

@@ -1,11 +1,10 @@
 #include "engine/net/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 namespace {
@@ -13,52 +12,34 @@ namespace {
 // The soname of libcurl's ABI 4, which every libcurl 7.x and 8.x keeps.
 constexpr const char* kSoname = "libcurl.so.4";
 
-template <typename Fn>
-bool Resolve(void* handle, const char* name, Fn& out) {
-  void* const symbol = dlsym(handle, name);
-  if (symbol == nullptr) {
-    const char* const why = dlerror();
-    Log::Error("net", "libcurl lacks %s: %s", name, why != nullptr ? why : "not found");
-    return false;
-  }
-  out = reinterpret_cast<Fn>(symbol);
-  return true;
-}
-
 bool Load(CurlLibrary& lib) {
-  void* const handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* const why = dlerror();
-    Log::Error("net", "%s cannot be loaded, no request will be sent: %s", kSoname,
-               why != nullptr ? why : "unknown error");
-    return false;
-  }
+  void* const handle = SharedLibrary::Open(kSoname, "net", "no request will be sent");
+  if (handle == nullptr) return false;
   // The handle is kept for the process's life: libcurl's resolver threads may outlive a client.
+  const auto resolve = [handle](const char* name, auto& out) {
+    return SharedLibrary::Resolve(handle, name, "net", out);
+  };
   const bool resolved =
-      Resolve(handle, "curl_global_init", lib.globalInit) &&
-      Resolve(handle, "curl_version_info", lib.versionInfo) &&
-      Resolve(handle, "curl_easy_init", lib.easyInit) &&
-      Resolve(handle, "curl_easy_cleanup", lib.easyCleanup) &&
-      Resolve(handle, "curl_easy_setopt", lib.easySetopt) &&
-      Resolve(handle, "curl_easy_getinfo", lib.easyGetinfo) &&
-      Resolve(handle, "curl_easy_strerror", lib.easyStrerror) &&
-      Resolve(handle, "curl_free", lib.free) && Resolve(handle, "curl_multi_init", lib.multiInit) &&
-      Resolve(handle, "curl_multi_cleanup", lib.multiCleanup) &&
-      Resolve(handle, "curl_multi_add_handle", lib.multiAddHandle) &&
-      Resolve(handle, "curl_multi_remove_handle", lib.multiRemoveHandle) &&
-      Resolve(handle, "curl_multi_perform", lib.multiPerform) &&
-      Resolve(handle, "curl_multi_info_read", lib.multiInfoRead) &&
-      Resolve(handle, "curl_multi_strerror", lib.multiStrerror) &&
-      Resolve(handle, "curl_slist_append", lib.slistAppend) &&
-      Resolve(handle, "curl_slist_free_all", lib.slistFreeAll) &&
-      Resolve(handle, "curl_mime_init", lib.mimeInit) &&
-      Resolve(handle, "curl_mime_addpart", lib.mimeAddpart) &&
-      Resolve(handle, "curl_mime_name", lib.mimeName) &&
-      Resolve(handle, "curl_mime_data", lib.mimeData) &&
-      Resolve(handle, "curl_mime_type", lib.mimeType) &&
-      Resolve(handle, "curl_mime_free", lib.mimeFree) && Resolve(handle, "curl_url", lib.url) &&
-      Resolve(handle, "curl_url_set", lib.urlSet) && Resolve(handle, "curl_url_get", lib.urlGet) &&
-      Resolve(handle, "curl_url_cleanup", lib.urlCleanup);
+      resolve("curl_global_init", lib.globalInit) &&
+      resolve("curl_version_info", lib.versionInfo) && resolve("curl_easy_init", lib.easyInit) &&
+      resolve("curl_easy_cleanup", lib.easyCleanup) &&
+      resolve("curl_easy_setopt", lib.easySetopt) &&
+      resolve("curl_easy_getinfo", lib.easyGetinfo) &&
+      resolve("curl_easy_strerror", lib.easyStrerror) && resolve("curl_free", lib.free) &&
+      resolve("curl_multi_init", lib.multiInit) &&
+      resolve("curl_multi_cleanup", lib.multiCleanup) &&
+      resolve("curl_multi_add_handle", lib.multiAddHandle) &&
+      resolve("curl_multi_remove_handle", lib.multiRemoveHandle) &&
+      resolve("curl_multi_perform", lib.multiPerform) &&
+      resolve("curl_multi_info_read", lib.multiInfoRead) &&
+      resolve("curl_multi_strerror", lib.multiStrerror) &&
+      resolve("curl_slist_append", lib.slistAppend) &&
+      resolve("curl_slist_free_all", lib.slistFreeAll) && resolve("curl_mime_init", lib.mimeInit) &&
+      resolve("curl_mime_addpart", lib.mimeAddpart) && resolve("curl_mime_name", lib.mimeName) &&
+      resolve("curl_mime_data", lib.mimeData) && resolve("curl_mime_type", lib.mimeType) &&
+      resolve("curl_mime_free", lib.mimeFree) && resolve("curl_url", lib.url) &&
+      resolve("curl_url_set", lib.urlSet) && resolve("curl_url_get", lib.urlGet) &&
+      resolve("curl_url_cleanup", lib.urlCleanup);
   if (!resolved) return false;
   if (lib.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     Log::Error("net", "libcurl cannot be initialised");

@@ -4,11 +4,13 @@
 # (opengl, software) and count (1000, 10000) it runs PAIRS alternating pairs and prints the
 # median of the pairs' fps ratios (engine / SDL). Also the start-up ratio against a bare SDL2
 # program. Needs the bench build (cmake --preset bench && cmake --build --preset bench).
-# Usage: tests/bench/vs_sdl.sh [PAIRS] [SECONDS]
+# Usage: tests/bench/vs_sdl.sh [PAIRS] [SECONDS] [PARTS]; PARTS is "sprites startup" (both, the
+# default) or one of them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 pairs=${1:-3}
 seconds=${2:-5}
+parts=${3:-sprites startup}
 size=1280x720
 work=$(mktemp -d)
 . tests/bench/window_bench.sh
@@ -39,7 +41,9 @@ sdl_fps() {  # driver count frames
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
 echo "vs_sdl: $size, 48 px sprites, $pairs pairs of ${seconds} s, medians"
-for driver in opengl software; do
+drivers="opengl software"
+case " $parts " in *" sprites "*) ;; *) drivers="" ;; esac
+for driver in $drivers; do
   for count in 1000 10000; do
     ratios=""
     for _ in $(seq 1 "$pairs"); do
@@ -65,7 +69,7 @@ startup() {  # program args...  ->  "first total" in microseconds
     'BEGIN {printf "%d %d\n", (f * 1e9 - t0) / 1000, (t1 - t0) / 1000}'
 }
 prog=build/bench/app/kindergarten
-if [ -x "$prog" ]; then
+if [ -x "$prog" ] && [[ " $parts " == *" startup "* ]]; then
   ratios=""
   totals=""
   for _ in $(seq 1 $((pairs * 3))); do

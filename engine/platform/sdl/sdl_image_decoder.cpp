@@ -1,13 +1,13 @@
 #include "engine/platform/sdl/sdl_image_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_image_library.h"
 
 namespace engine::sdl {
 namespace {
@@ -30,13 +30,6 @@ void LogFailure(const char* what, std::string_view name) {
              IMG_GetError());
 }
 }  // namespace
-
-SdlImageDecoder::SdlImageDecoder() {
-  // PNG support is loaded on first use either way; asking now surfaces a missing library early.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    Log::Warning("render", "SDL_image without PNG: %s", IMG_GetError());
-  }
-}
 
 Image SdlImageDecoder::ToImage(SDL_Surface* surface) {
   if (surface == nullptr) return {};
@@ -62,13 +55,15 @@ Image SdlImageDecoder::ToImage(SDL_Surface* surface) {
 }
 
 Image SdlImageDecoder::Decode(std::string_view bytes, std::string_view name) {
+  const SdlImageLibrary* const img = SdlImageLibrary::Get();
+  if (img == nullptr) return {};
   SDL_RWops* source = ReadFrom(bytes);
   if (source == nullptr) {
     Log::Error("render", "cannot decode %.*s: %zu bytes", static_cast<int>(name.size()),
                name.data(), bytes.size());
     return {};
   }
-  SDL_Surface* surface = IMG_Load_RW(source, 1);
+  SDL_Surface* surface = img->loadRw(source, 1);
   if (surface == nullptr) {
     LogFailure("decode", name);
     return {};
@@ -88,9 +83,11 @@ Image SdlImageDecoder::RasterizeSvg(std::string_view svg, int width, int height,
                static_cast<int>(name.size()), name.data());
     return {};
   }
+  const SdlImageLibrary* const img = SdlImageLibrary::Get();
+  if (img == nullptr) return {};
   SDL_RWops* source = ReadFrom(svg);
   SDL_Surface* surface = source != nullptr
-                             ? IMG_LoadSizedSVG_RW(source, std::max(width, 0), std::max(height, 0))
+                             ? img->loadSizedSvgRw(source, std::max(width, 0), std::max(height, 0))
                              : nullptr;
   if (source != nullptr) SDL_RWclose(source);
   if (surface == nullptr) {

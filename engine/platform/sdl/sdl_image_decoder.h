@@ -1,6 +1,7 @@
 #pragma once
 // The ImageDecoder of the SDL platform: SDL_image reads raster files (PNG and the other formats
-// it was built with) and rasterizes SVG through its built-in nanosvg.
+// it was built with) and rasterizes SVG through its built-in nanosvg. The library is loaded by the
+// first picture (SdlImageLibrary); without it every picture fails, logged.
 
 #include "engine/render/image_decoder.h"
 
@@ -10,8 +11,6 @@ namespace engine::sdl {
 
 class SdlImageDecoder final : public ImageDecoder {
  public:
-  SdlImageDecoder();
-
   [[nodiscard]] Image Decode(std::string_view bytes, std::string_view name) override;
   [[nodiscard]] Image RasterizeSvg(std::string_view svg, int width, int height,
                                    std::string_view name) override;

@@ -1,9 +1,9 @@
 #include "engine/platform/sdl/sdl_image_writer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_image_library.h"
 
 namespace engine::sdl {
 namespace {
@@ -52,6 +52,8 @@ std::optional<std::string> EncodePng(const Image& image) {
     Log::Error("render", "cannot encode an invalid image");
     return std::nullopt;
   }
+  const SdlImageLibrary* const img = SdlImageLibrary::Get();
+  if (img == nullptr) return std::nullopt;
   SDL_Surface* surface = Wrap(image);
   SDL_RWops* ops = surface != nullptr ? SDL_AllocRW() : nullptr;
   if (ops == nullptr) {
@@ -67,7 +69,7 @@ std::optional<std::string> EncodePng(const Image& image) {
   ops->size = SizeOfString;
   ops->read = ReadNothing;
   ops->close = CloseString;
-  const int result = IMG_SavePNG_RW(surface, ops, 1);
+  const int result = img->savePngRw(surface, ops, 1);
   SDL_FreeSurface(surface);
   if (result != 0 || bytes.empty()) {
     Log::Error("render", "cannot encode a PNG: %s", IMG_GetError());
@@ -81,8 +83,10 @@ bool SavePng(const Image& image, const std::filesystem::path& file) {
     Log::Error("render", "cannot save an invalid image to %s", file.c_str());
     return false;
   }
+  const SdlImageLibrary* const img = SdlImageLibrary::Get();
+  if (img == nullptr) return false;
   SDL_Surface* surface = Wrap(image);
-  const int result = surface != nullptr ? IMG_SavePNG(surface, file.c_str()) : -1;
+  const int result = surface != nullptr ? img->savePng(surface, file.c_str()) : -1;
   if (surface != nullptr) SDL_FreeSurface(surface);
   if (result != 0) {
     Log::Error("render", "cannot save %s: %s", file.c_str(), IMG_GetError());

@@ -1,10 +1,10 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_font_backend.h"
 #include "engine/platform/sdl/sdl_image_decoder.h"
+#include "engine/platform/sdl/sdl_image_library.h"
 #include "engine/platform/sdl/sdl_image_writer.h"
 #include "engine/platform/sdl/sdl_input_mapper.h"
 #include "engine/platform/sdl/sdl_render_device.h"
@@ -85,7 +86,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
       return false;
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
-    SetWindowIcon();
+    StartWindowIcon();
     m_render = SdlRenderDevice::CreateForWindow(m_window);
   }
   if (!m_render) {
@@ -99,20 +100,33 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   return true;
 }
 
-void SdlPlatform::SetWindowIcon() {
+void SdlPlatform::StartWindowIcon() {
   // The same picture as the desktop's menu entry; a missing icon leaves the system's default.
+  // Rasterizing it takes milliseconds, so a thread does it while the first frames are drawn, and
+  // the window takes it in the first frame after it is ready.
   const auto file = Resources::Find("Icon/kindergarten", {".svg", ".png"});
   if (!file) return;
-  SDL_Surface* icon = IMG_Load(file->c_str());
-  if (icon == nullptr) {
-    Log::Warning("platform", "cannot read the window icon: %s", IMG_GetError());
-    return;
-  }
-  SDL_SetWindowIcon(m_window, icon);
+  m_icon = std::async(std::launch::async, [path = file->string()]() -> SDL_Surface* {
+    const SdlImageLibrary* const img = SdlImageLibrary::Get();
+    SDL_Surface* icon = img != nullptr ? img->load(path.c_str()) : nullptr;
+    if (icon == nullptr)
+      Log::Warning("platform", "cannot read the window icon: %s", IMG_GetError());
+    SDL_TLSCleanup();  // what SDL keeps for this thread (its last error), which SDL did not start
+    return icon;
+  });
+}
+
+void SdlPlatform::TakeWindowIcon(bool wait) {
+  if (!m_icon.valid()) return;
+  if (!wait && m_icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  SDL_Surface* const icon = m_icon.get();
+  if (icon == nullptr) return;
+  if (m_window != nullptr) SDL_SetWindowIcon(m_window, icon);
   SDL_FreeSurface(icon);
 }
 
 void SdlPlatform::Close() {
+  TakeWindowIcon(true);  // its surface is freed before SDL is shut down
   m_mapper.reset();
   if (m_sdlStarted) ImageDecoder::SetCurrent(nullptr);
   if (m_fonts && FontBackend::Active() == m_fonts.get()) FontBackend::SetActive(nullptr);
@@ -151,6 +165,7 @@ void SdlPlatform::PollEvents(Input& input) {
     m_mapper = std::make_unique<SdlInputMapper>(input);
     m_mappedInput = &input;
   }
+  TakeWindowIcon(false);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (m_mapper->HandleEvent(event)) continue;

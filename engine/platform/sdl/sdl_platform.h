@@ -3,12 +3,14 @@
 // offscreen software target of the same size; SDL_mixer audio or the null output when no device
 // opens (headless always uses the null output); SDL events turned into the engine's input.
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/platform/platform.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine::sdl {
@@ -40,7 +42,9 @@ class SdlPlatform final : public Platform {
 
  private:
   void UpdateSize();
-  void SetWindowIcon();
+  void StartWindowIcon();
+  // Gives the window its icon once it is rasterized (or, with `wait`, when it is).
+  void TakeWindowIcon(bool wait);
 
   SDL_Window* m_window = nullptr;
   std::unique_ptr<SdlInputMapper> m_mapper;
@@ -48,6 +52,7 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<SdlRenderDevice> m_render;
   std::unique_ptr<AudioDevice> m_audio;
   std::unique_ptr<SdlFontBackend> m_fonts;
+  std::future<SDL_Surface*> m_icon;  // the window icon being rasterized
   int m_width = 0;
   int m_height = 0;
   bool m_headless = false;

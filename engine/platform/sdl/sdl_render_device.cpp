@@ -10,8 +10,6 @@
 
 namespace engine::sdl {
 namespace {
-// Textures and the offscreen frame share the renderers' native layout, so blits need no swizzle.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // The most bytes of a picture converted for upload at once.
 constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
@@ -21,7 +19,36 @@ Uint8 To8(float v) {
   if (v >= 1.0f) return 255;
   return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
+
 }  // namespace
+
+// The covered part of a picture: the largest top-left rectangle, of the whole picture or all but
+// its last column or row, in which no pixel is transparent. A backdrop rasterized at a fractional
+// size is covered but for its last, partly covered column. Empty ({0, 0}) for anything else,
+// which a sprite's transparent corner shows at its first pixel.
+SdlRenderDevice::OpaqueCore SdlRenderDevice::FindOpaqueCore(const Image& image) {
+  const auto alpha = [&image](int x, int y) {
+    return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+  };
+  if (alpha(0, 0) != 255) return {};
+  int width = image.width, height = image.height;
+  for (int y = 0; y < image.height; ++y) {
+    const bool lastRow = y == image.height - 1;
+    for (int x = 0; x < width; ++x) {
+      if (alpha(x, y) == 255) continue;
+      if (x == image.width - 1 && width == image.width) {
+        width = image.width - 1;  // the last column is the picture's edge
+      } else if (lastRow && height == image.height) {
+        height = image.height - 1;
+        break;
+      } else {
+        return {};
+      }
+    }
+  }
+  if (width <= 0 || height <= 0) return {};
+  return {width, height};
+}
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window) {
   if (window == nullptr) {
@@ -33,11 +60,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
   // software one with SDL_RENDER_DRIVER) would otherwise run each call as it comes. The
   // environment still overrides this.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // The software renderer draws into the window's surface, which SDL shows by default through a
-  // second, OpenGL renderer: an upload, a draw and a swap every frame. The software renderer is
-  // there because OpenGL is missing or slow (llvmpipe draws on the CPU, on a thread per core),
-  // so the window system's own framebuffer (X11 shared memory, one copy) shows it for less. Only
-  // the window surface reads this; the environment still overrides it.
+  // When the renderer is SDL's software one, its frame goes to the window as it is (shared memory
+  // on X11) rather than by default through a texture of the GL driver, which on a driver that
+  // draws on the CPU costs a copy and a draw of the whole frame in every present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
@@ -71,10 +96,17 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
 }
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : m_renderer(renderer), m_surface(surface) {
+    : m_renderer(renderer), m_surface(surface), m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A GPU renderer takes the pictures' own byte order as it is, so an upload is one copy; the
+    // software renderer's blits need the frame's order, which they would otherwise convert per
+    // pixel in every draw.
+    for (Uint32 i = 0; !m_software && i < info.num_texture_formats; ++i) {
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32)
+        m_textureFormat = SDL_PIXELFORMAT_RGBA32;
+    }
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     if (limit > 0) m_maxTextureSize = limit;  // 0: the software renderer has no limit
     Log::Info("render", "renderer %s%s", info.name, surface != nullptr ? " (offscreen)" : "");
@@ -113,30 +145,21 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
                m_maxTextureSize);
     return kNoTexture;
   }
-  SDL_Texture* texture = SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_textureFormat, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);
   if (texture == nullptr) {
     Log::Error("render", "cannot create a %dx%d texture: %s", image.width, image.height,
                SDL_GetError());
     return kNoTexture;
   }
-  // Converted and uploaded a band of rows at a time: a scratch the size of the largest picture
-  // (megabytes for a backdrop) would stay with the process for good.
-  const int pitch = image.width * 4;
-  const int bandRows = std::max(1, std::min(image.height, kUploadBandBytes / pitch));
-  m_uploadPixels.resize(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(pitch));
-  for (int y = 0; y < image.height; y += bandRows) {
-    const SDL_Rect band{0, y, image.width, std::min(bandRows, image.height - y)};
-    const std::uint8_t* source =
-        image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
-    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, source, pitch, kTextureFormat,
-                          m_uploadPixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture, &band, m_uploadPixels.data(), pitch) != 0) {
-      Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
-      SDL_DestroyTexture(texture);
-      return kNoTexture;
-    }
+  if (!Upload(texture, image)) {
+    Log::Error("render", "cannot fill a texture: %s", SDL_GetError());
+    SDL_DestroyTexture(texture);
+    return kNoTexture;
   }
+  // The covered part of a picture (a backdrop) is copied rather than blended while it is drawn at
+  // full alpha: the software renderer's plain copy is several times faster than its blend.
+  const OpaqueCore core = FindOpaqueCore(image);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
@@ -144,10 +167,34 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     const TextureId id = m_freeIds.back();
     m_freeIds.pop_back();
     m_textures[id - 1] = texture;
+    m_opaqueCores[id - 1] = core;
     return id;
   }
   m_textures.push_back(texture);
+  m_opaqueCores.push_back(core);
   return static_cast<TextureId>(m_textures.size());
+}
+
+bool SdlRenderDevice::Upload(SDL_Texture* texture, const Image& image) {
+  const int pitch = image.width * 4;
+  if (m_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+    return SDL_UpdateTexture(texture, nullptr, image.rgba.data(), pitch) == 0;
+  }
+  // Converted and uploaded a band of rows at a time: a scratch the size of the largest picture
+  // (megabytes for a backdrop) would stay with the process for good.
+  const int bandRows = std::max(1, std::min(image.height, kUploadBandBytes / pitch));
+  m_uploadPixels.resize(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(pitch));
+  for (int y = 0; y < image.height; y += bandRows) {
+    const SDL_Rect band{0, y, image.width, std::min(bandRows, image.height - y)};
+    const std::uint8_t* source =
+        image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, source, pitch, m_textureFormat,
+                          m_uploadPixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, &band, m_uploadPixels.data(), pitch) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
@@ -157,6 +204,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
   if (m_textures[texture - 1] == m_batchTexture) Flush();
   SDL_DestroyTexture(m_textures[texture - 1]);
   m_textures[texture - 1] = nullptr;
+  m_opaqueCores[texture - 1] = {};
   m_freeIds.push_back(texture);
 }
 
@@ -183,8 +231,9 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     sdlTexture = m_textures[texture - 1];
   }
+  const OpaqueCore core = sdlTexture != nullptr ? m_opaqueCores[texture - 1] : OpaqueCore{};
   if (m_software && sdlTexture != nullptr &&
-      DrawAsCopy(sdlTexture, vertices, vertexCount, indices, indexCount)) {
+      DrawAsCopy(sdlTexture, core, vertices, vertexCount, indices, indexCount)) {
     return;
   }
   // A run is bounded so that one call never carries an unbounded array.
@@ -194,6 +243,9 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     Flush();
   }
   m_batchTexture = sdlTexture;
+  int textureW = 0, textureH = 0;
+  if (sdlTexture != nullptr) SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureW, &textureH);
+  m_batchIsOpaque = core.width == textureW && core.height == textureH && textureW > 0;
   const int base = static_cast<int>(m_batchColors.size());
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -204,6 +256,7 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     m_batchUV.push_back(v.v);
     m_batchColors.push_back(
         SDL_Color{To8(v.color.r), To8(v.color.g), To8(v.color.b), To8(v.color.a)});
+    if (m_batchColors.back().a != 255) m_batchIsTranslucent = true;
   }
   for (int i = 0; i < indexCount; ++i) {
     const int index = indices[i];
@@ -224,6 +277,11 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
 void SdlRenderDevice::Flush() {
   if (m_batchIndices.empty()) return;
   constexpr int kPair = static_cast<int>(2 * sizeof(float));
+  // With the software renderer a picture covered to its edges goes unblended unless the run fades
+  // it. A GPU blends as fast as it copies, and a GL driver drawing on the CPU (llvmpipe) would
+  // compile a new shader for the new state, in a frame.
+  const bool copyOpaque = m_software && m_batchIsOpaque && !m_batchIsTranslucent;
+  if (copyOpaque) SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
   if (SDL_RenderGeometryRaw(m_renderer, m_batchTexture, m_batchXY.data(), kPair,
                             m_batchColors.data(), static_cast<int>(sizeof(SDL_Color)),
                             m_batchUV.data(), kPair, static_cast<int>(m_batchColors.size()),
@@ -232,14 +290,16 @@ void SdlRenderDevice::Flush() {
     if (!m_reportedBadTexture) Log::Error("render", "cannot draw: %s", SDL_GetError());
     m_reportedBadTexture = true;
   }
+  if (copyOpaque) SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_BLEND);
+  m_batchIsTranslucent = false;
   m_batchXY.clear();
   m_batchUV.clear();
   m_batchColors.clear();
   m_batchIndices.clear();
 }
 
-bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
-                                 const int* indices, int indexCount) {
+bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Vertex* vertices,
+                                 int vertexCount, const int* indices, int indexCount) {
   if (vertexCount != 4 || indexCount != 6) return false;
   // Two triangles that cover the quad once: 0-1-2 and 0-2-3, the sprites' own order.
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -292,11 +352,20 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, i
     SDL_SetTextureColorMod(texture, r, g, bl);
     SDL_SetTextureAlphaMod(texture, al);
   }
+  const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+  const bool covered = core.width == texW && core.height == texH;
   // The plain copy is the software renderer's fast blit; the mirrored one takes its slower path.
-  const int result = flip == SDL_FLIP_NONE
-                         ? SDL_RenderCopyF(m_renderer, texture, &src, &dst)
-                         : SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
-                                             static_cast<SDL_RendererFlip>(flip));
+  int result = 0;
+  if (flip == SDL_FLIP_NONE && al == 255 && core.width > 0 && whole1to1) {
+    result = CopyOverCore(texture, core, src, dst);
+  } else {
+    if (covered && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    result = flip == SDL_FLIP_NONE
+                 ? SDL_RenderCopyF(m_renderer, texture, &src, &dst)
+                 : SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
+                                     static_cast<SDL_RendererFlip>(flip));
+    if (covered && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   if (tinted) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -306,6 +375,30 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, i
     m_reportedBadTexture = true;
   }
   return true;
+}
+
+int SdlRenderDevice::CopyOverCore(SDL_Texture* texture, OpaqueCore core, const SDL_Rect& src,
+                                  const SDL_FRect& dst) {
+  // The source cut in three: its part inside the core, unblended, then the strips of the last
+  // column and row beyond it, blended. The parts do not overlap, so nothing is drawn twice.
+  const int right = src.x + src.w, bottom = src.y + src.h;
+  const SDL_Rect inner{src.x, src.y, std::min(right, core.width) - src.x,
+                       std::min(bottom, core.height) - src.y};
+  const SDL_Rect column{core.width, src.y, right - core.width, src.h};
+  const SDL_Rect row{src.x, core.height, std::min(right, core.width) - src.x, bottom - core.height};
+  const auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return 0;
+    const SDL_FRect to{dst.x + static_cast<float>(part.x - src.x),
+                       dst.y + static_cast<float>(part.y - src.y), static_cast<float>(part.w),
+                       static_cast<float>(part.h)};
+    return SDL_RenderCopyF(m_renderer, texture, &part, &to);
+  };
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  int result = copy(inner);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (result == 0) result = copy(column);
+  if (result == 0) result = copy(row);
+  return result;
 }
 
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {

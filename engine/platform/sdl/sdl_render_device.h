@@ -9,6 +9,7 @@
 // an axis-aligned quad of one colour is copied as a rectangle instead, which SDL blits far faster
 // than it rasterizes two triangles.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@
 
 // SDL's own types, declared so that users of the device need not see SDL's headers.
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -59,19 +62,37 @@ class SdlRenderDevice final : public RenderDevice {
 
   // Sends the queued triangles; the order of everything drawn stays the order of the calls.
   void Flush();
+  // Fills a new texture with the picture; false with SDL's error set.
+  bool Upload(SDL_Texture* texture, const Image& image);
+  // The top-left part of a texture in which every pixel is opaque (see FindOpaqueCore).
+  struct OpaqueCore {
+    int width = 0;
+    int height = 0;
+  };
+  [[nodiscard]] static OpaqueCore FindOpaqueCore(const Image& image);
   // A quad that is an axis-aligned rectangle of one colour, drawn as a rectangle copy. False
   // (nothing drawn) when the quad is not one.
-  bool DrawAsCopy(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                  int indexCount);
+  bool DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Vertex* vertices, int vertexCount,
+                  const int* indices, int indexCount);
+  // A 1:1 copy at full alpha of a texture with an opaque core; SDL's result.
+  int CopyOverCore(SDL_Texture* texture, OpaqueCore core, const SDL_Rect& src,
+                   const SDL_FRect& dst);
 
   SDL_Renderer* m_renderer;
   SDL_Surface* m_surface;  // offscreen target, owned; null for a window
   bool m_software = false;
+  // The textures' layout: the software renderer's frame order (ARGB8888, so that its blits need
+  // no swizzle, as the offscreen frame), or the pictures' own (RGBA32) where a GPU takes it.
+  std::uint32_t m_textureFormat;
   int m_maxTextureSize = 4096;
   std::vector<SDL_Texture*> m_textures;  // id - 1; null where freed
+  // Per texture (id - 1): what of it is copied unblended at full alpha.
+  std::vector<OpaqueCore> m_opaqueCores;
   std::vector<TextureId> m_freeIds;
   // The queued run of triangles, all of m_batchTexture (null: untextured).
   SDL_Texture* m_batchTexture = nullptr;
+  bool m_batchIsOpaque = false;       // m_batchTexture is opaque to its edges
+  bool m_batchIsTranslucent = false;  // a vertex of the run has alpha below 1
   std::vector<float> m_batchXY;
   std::vector<float> m_batchUV;
   std::vector<SDL_Color> m_batchColors;

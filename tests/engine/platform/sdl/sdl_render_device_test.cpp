@@ -173,6 +173,66 @@ TEST_F(OffscreenTest, QueuedDrawsKeepTheirOrder) {
   device->DestroyTexture(b);
 }
 
+// A picture with no transparent pixel is copied unblended, yet still fades with its alpha,
+// whether it goes as a rectangle copy or as triangles.
+TEST_F(OffscreenTest, AnOpaquePictureCoversAtFullAlphaAndBlendsBelowIt) {
+  Image blue;
+  blue.width = blue.height = 4;
+  blue.rgba.assign(64, 255);
+  for (int i = 0; i < 16; ++i) blue.rgba[i * 4] = blue.rgba[i * 4 + 1] = 0;
+  const TextureId b = device->CreateTexture(blue);
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  const auto draw = [&](float alpha, float turn) {
+    const Color tint{1, 1, 1, alpha};
+    const Vertex quad[4] = {
+        {turn, 0, 0, 0, tint}, {320, 0, 1, 0, tint}, {320, 240, 1, 1, tint}, {0, 240, 0, 1, tint}};
+    device->DrawTriangles(b, quad, 4, indices, 6);
+  };
+  struct Case {
+    float alpha;
+    float turn;  // 0: a rectangle copy; otherwise triangles
+    Rgba expected;
+  };
+  for (const Case& c : {Case{1.0f, 0.0f, {0, 0, 255, 255}}, Case{1.0f, 0.5f, {0, 0, 255, 255}},
+                        Case{0.5f, 0.0f, {128, 0, 128, 255}}, Case{0.5f, 0.5f, {128, 0, 128, 255}},
+                        Case{0.0f, 0.5f, {255, 0, 0, 255}}}) {
+    device->Clear({1, 0, 0, 1});
+    draw(c.alpha, c.turn);
+    ExpectColor(device->ReadPixels(), 160, 120, c.expected, 3);
+  }
+  device->DestroyTexture(b);
+}
+
+// A backdrop rasterized at a fractional size is opaque but for a partly covered last column and
+// row: its body is copied, its edges still blend.
+TEST_F(OffscreenTest, APictureOpaqueButForItsEdgesKeepsThemBlended) {
+  Image edged;
+  edged.width = edged.height = 8;
+  edged.rgba.assign(256, 255);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t* p = &edged.rgba[(y * 8 + x) * 4];
+      p[0] = p[1] = 0;                            // blue
+      if (x == 7) p[2] = p[3] = 0;                // a clear column, black under it
+      if (y == 7 && x < 7) p[2] = 0, p[3] = 128;  // a half-covered row of black
+    }
+  }
+  const TextureId t = device->CreateTexture(edged);
+  const Color white{1, 1, 1, 1};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  const Vertex quad[4] = {{100, 100, 0, 0, white},
+                          {108, 100, 1, 0, white},
+                          {108, 108, 1, 1, white},
+                          {100, 108, 0, 1, white}};
+  device->Clear({1, 0, 0, 1});
+  device->DrawTriangles(t, quad, 4, indices, 6);
+  const Image frame = device->ReadPixels();
+  ExpectColor(frame, 103, 103, {0, 0, 255, 255});
+  ExpectColor(frame, 107, 103, {255, 0, 0, 255});
+  ExpectColor(frame, 103, 107, {127, 0, 0, 255}, 3);
+  device->DestroyTexture(t);
+}
+
 TEST_F(OffscreenTest, KeepsTexturesByIdAndRefusesInvalidOnes) {
   const Image pixel{1, 1, {255, 0, 0, 255}};
   const TextureId a = device->CreateTexture(pixel);
