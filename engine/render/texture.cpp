@@ -225,11 +225,14 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
     Touched().push_back(this);
   }
   // A raster made for the exact density of settled draws serves them until they need more; one
-  // on its way counts as held.
+  // on its way counts as held. The first raster is made at exactly the density asked for: most
+  // pictures rest at the density they first show at, and so are 1:1 copies from their first
+  // frame instead of scaled ones until they settle. One that then grows takes its bucket.
   const float coming = m_pendingTicket != 0 ? m_pendingScale : 0.0f;
-  if ((m_id == kNoTexture && coming == 0.0f) || exact > std::max(m_rasterScale, coming)) {
+  const bool none = m_id == kNoTexture && coming == 0.0f;
+  if (none || exact > std::max(m_rasterScale, coming)) {
     const bool first = m_id == kNoTexture;
-    if (!Rasterize(device, bucket) && first) return kNoTexture;
+    if (!Rasterize(device, none ? exact : bucket) && first) return kNoTexture;
     if (first) m_epoch = g_epoch;
   }
   return m_id;

@@ -4,7 +4,9 @@
 // document and are rasterized at the density their draws need, so that art stays sharp at every
 // window size:
 //   - density is screen pixels per source pixel (the SVG's own pixel size, its view box);
-//   - it is rounded up to a quarter-octave bucket, so that small changes reuse the raster;
+//   - the first raster is made at exactly the density of the draw that asks for it;
+//   - a raster made after that is rounded up to a quarter-octave bucket, so that small changes
+//     reuse it;
 //   - once the largest draw has kept one density for 8 frames, the raster is remade at exactly
 //     that density, so that a sprite at rest is a 1:1 copy of its raster;
 //   - a draw that needs more than the raster holds rasterizes again at once;

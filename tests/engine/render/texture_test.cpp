@@ -1,6 +1,6 @@
-// Textures: SVG rasterized at the density its draws need (bucketed, grown at once, settled after
-// an output change), on worker threads when asked, raster images uploaded once per device, and
-// what happens without a decoder or a device.
+// Textures: SVG rasterized at the density its draws need (exact at first, bucketed as it grows,
+// settled after an output change), on worker threads when asked, raster images uploaded once per
+// device, and what happens without a decoder or a device.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,10 +97,17 @@ TEST_F(TextureTest, SvgIsRasterizedAtTheDensityOfTheCameraAndSharp) {
   EXPECT_GT(edge, 0);
 }
 
+// The first raster is exact (a 1:1 copy from the first frame); growing beyond it takes buckets.
 TEST_F(TextureTest, DensityComesInBucketsAndCountsTheObjectsScaleUpwardsOnly) {
   camera->SetOrthographicSize(1.25f);  // 240 px per unit: density 1.2, bucket 2^(1/2)
   const auto texture = FreshSvg("halves");
   renderer.SetSprite(Sprite::Create(texture));
+  system->Render(world);
+  EXPECT_FLOAT_EQ(texture->RasterScale(), 1.2f);
+  // 60 rows of picture (the rasterizer may round the raster up a row).
+  EXPECT_NEAR(texture->UvScale().y * static_cast<float>(texture->RasterHeight()), 60.0f, 1e-3f);
+
+  object.GetTransform().SetLocalScale({1.05f, 1.05f, 1});
   system->Render(world);
   EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(0.5f));
   EXPECT_EQ(texture->RasterHeight(), 71);
@@ -109,14 +116,14 @@ TEST_F(TextureTest, DensityComesInBucketsAndCountsTheObjectsScaleUpwardsOnly) {
               100.0f * 71.0f / 50.0f, 1e-3f);
 
   // Small changes stay in the bucket; shrinking the object never asks for less.
-  object.GetTransform().SetLocalScale({1.05f, 1.05f, 1});
+  object.GetTransform().SetLocalScale({1.1f, 1.1f, 1});
   system->Render(world);
   object.GetTransform().SetLocalScale({0.1f, 0.1f, 1});
   system->Render(world);
-  EXPECT_EQ(device->made.size(), 1u);
+  EXPECT_EQ(device->made.size(), 2u);
   object.GetTransform().SetLocalScale({2, 2, 1});
   system->Render(world);
-  EXPECT_EQ(device->made.size(), 2u);
+  EXPECT_EQ(device->made.size(), 3u);
   EXPECT_FLOAT_EQ(texture->RasterScale(), std::exp2(1.5f));
 }
 

@@ -1,6 +1,7 @@
 // The SDL render device drawing offscreen: a sprite through the whole render path checked pixel
 // by pixel, tint and alpha, clipping, texture bookkeeping, PNG round trips, SVG rasterizing, and a
-// window renderer on the dummy video driver following the window's size.
+// window renderer on the dummy video driver following the window's size and choosing how its
+// software frames reach the screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -314,6 +315,29 @@ TEST(SdlRenderDevice, AWindowRendererFollowsTheWindowsSize) {
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A software renderer on a window shows its frames through the window system's framebuffer, not
+// through a second, OpenGL renderer; whoever sets the choice in the environment keeps it.
+TEST(SdlRenderDevice, AWindowsSoftwareFramesSkipOpenGlUnlessTheEnvironmentSaysOtherwise) {
+  for (const char* environment : {static_cast<const char*>(nullptr), "1"}) {
+    if (environment != nullptr) {
+      setenv("SDL_FRAMEBUFFER_ACCELERATION", environment, 1);
+    } else {
+      unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    auto device = SdlRenderDevice::CreateForWindow(window);
+    ASSERT_NE(device, nullptr);
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    EXPECT_STREQ(hint, environment != nullptr ? environment : "0");
+    device.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
 }
 
 }  // namespace
