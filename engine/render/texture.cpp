@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -52,6 +53,17 @@ bool g_sync = false;
 std::size_t g_heldBytes = 0;
 std::size_t BytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// Vector pictures up to this many pixels a side are looked at for being one colour throughout.
+constexpr int kFlatProbeSide = 64;
+
+bool IsUniform(const Image& image) {
+  const std::size_t pixels = image.rgba.size() / 4;
+  for (std::size_t i = 1; i < pixels; ++i) {
+    if (std::memcmp(&image.rgba[i * 4], &image.rgba[0], 4) != 0) return false;
+  }
+  return true;
 }
 
 ImageDecoder* DecoderOrLog(const std::string& name) {
@@ -135,9 +147,15 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   // The document's own size is what rasterizing it unscaled yields; its root element says so
   // without drawing it, when it gives both in whole pixels.
   std::optional<ImageSize> size = ImageHeader::PeekSvg(svg);
-  if (!size) {
-    const Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
+  if (!size || std::max(size->width, size->height) <= kFlatProbeSide) {
+    Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
     if (!natural.IsValid()) return nullptr;
+    // A small picture of one colour throughout (a fader's square) looks the same at any size: it
+    // is kept as its own raster and scaled, rather than rasterized again at the density of a
+    // full-screen draw (megabytes for one colour).
+    if (std::max(natural.width, natural.height) <= kFlatProbeSide && IsUniform(natural)) {
+      return FromImage(std::move(natural), std::move(name));
+    }
     size = ImageSize{natural.width, natural.height};
   }
   std::shared_ptr<Texture> texture(new Texture());

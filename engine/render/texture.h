@@ -15,6 +15,8 @@
 // With worker threads (UseWorkerThreads) vector rasters are made off the main thread: a draw that
 // needs a new raster keeps the one in hand, or draws nothing until the first arrives, and the
 // render system uploads what has arrived at the start of each frame (TakeRasters).
+// A small vector picture of one colour throughout (at most 64 px a side) is kept as its raster,
+// which scales without loss.
 // Sizes, rectangles and pivots of sprites are in source pixels and so never depend on the raster.
 // Loaded files stay shared until ReleaseUnused finds nothing but the cache holding them.
 

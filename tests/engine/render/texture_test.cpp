@@ -56,6 +56,26 @@ struct TextureTest : ::testing::Test {
   }
 };
 
+// A fader's square is one colour throughout: however large it is drawn, its small raster serves.
+TEST_F(TextureTest, ASmallPictureOfOneColourKeepsItsOwnRaster) {
+  const auto flat = FreshSvg("flat");
+  ASSERT_NE(flat, nullptr);
+  EXPECT_FALSE(flat->IsVector());
+  camera->SetOrthographicSize(0.05f);  // the 20 px square covers the whole frame many times over
+  renderer.SetSprite(Sprite::Create(flat));
+  system->Render(world);
+  system->Render(world);
+  ASSERT_EQ(device->made.size(), 1u);
+  EXPECT_EQ(device->made[0].image.width, 20);
+  EXPECT_EQ(device->made[0].image.height, 20);
+  // Anything with two colours stays a vector picture, small or not.
+  EXPECT_TRUE(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                               R"(<rect width="10" height="20" fill="#ff0000"/>)"
+                               R"(<rect x="10" width="10" height="20" fill="#0000ff"/></svg>)",
+                               "two")
+                  ->IsVector());
+}
+
 TEST_F(TextureTest, SvgIsRasterizedAtTheDensityOfTheCameraAndSharp) {
   // 600 px for 1.5 units of half height: 200 px per unit, the authoring density: density 1.
   camera->SetOrthographicSize(1.5f);
