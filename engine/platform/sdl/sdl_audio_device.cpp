@@ -47,10 +47,15 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voices, double idleSeconds) {
-  if (SdlMixerLibrary::Get() == nullptr) return nullptr;  // logged
   const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("audio", "no sound output: %s", SDL_GetError());
+    return nullptr;
+  }
+  // Loaded once the sound system has answered (its probe takes a while): at start-up the library
+  // then comes after the window's renderer has loaded the GL driver rather than during it.
+  if (SdlMixerLibrary::Get() == nullptr) {  // logged
+    if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   // OGG needs its decoder loaded; WAV is built in. A missing OGG decoder is logged but not fatal.

@@ -82,8 +82,10 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
       return false;
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
-    StartWindowIcon();
     m_render = SdlRenderDevice::CreateForWindow(m_window);
+    // After the renderer: the icon's thread loads SDL_image, which would hold the dynamic loader
+    // while the renderer loads the GL driver.
+    StartWindowIcon();
   }
   if (!m_render) {
     error = "cannot create a renderer";
