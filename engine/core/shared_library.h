@@ -5,6 +5,8 @@
 // and kept for the process's life; every failure logs one line with the caller's subsystem prefix
 // and answers null or false, and the caller carries on without the library.
 
+#include <mutex>
+
 namespace engine {
 
 class SharedLibrary {
@@ -20,6 +22,17 @@ class SharedLibrary {
     if (symbol == nullptr) return false;
     out = reinterpret_cast<Fn>(symbol);
     return true;
+  }
+  // The table of a library's functions that `load` fills, filled once for the process whichever
+  // thread asks first (the others wait); null, every time, when `load` failed. One load function
+  // per table type.
+  template <typename Table>
+  [[nodiscard]] static const Table* LoadOnce(bool (*load)(Table&)) {
+    static Table table;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [load] { loaded = load(table); });
+    return loaded ? &table : nullptr;
   }
 
  private:

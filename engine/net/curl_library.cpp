@@ -1,7 +1,6 @@
 #include "engine/net/curl_library.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/shared_library.h"
@@ -60,14 +59,9 @@ std::atomic<bool> g_isLoaded{false};
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Get() {
-  static CurlLibrary library;
-  static bool loaded = false;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    loaded = Load(library);
-    g_isLoaded = loaded;
-  });
-  return loaded ? &library : nullptr;
+  const CurlLibrary* const library = SharedLibrary::LoadOnce<CurlLibrary>(&Load);
+  if (library != nullptr) g_isLoaded = true;
+  return library;
 }
 
 bool CurlLibrary::IsLoaded() {

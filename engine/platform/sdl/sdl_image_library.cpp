@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/sdl_image_library.h"
 
-#include <mutex>
-
 #include "engine/core/log.h"
 #include "engine/core/shared_library.h"
 
@@ -32,11 +30,7 @@ bool Load(SdlImageLibrary& lib) {
 }  // namespace
 
 const SdlImageLibrary* SdlImageLibrary::Get() {
-  static SdlImageLibrary library;
-  static bool loaded = false;
-  static std::once_flag once;
-  std::call_once(once, [] { loaded = Load(library); });
-  return loaded ? &library : nullptr;
+  return SharedLibrary::LoadOnce<SdlImageLibrary>(&Load);
 }
 
 }  // namespace engine::sdl

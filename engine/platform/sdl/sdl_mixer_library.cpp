@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/sdl_mixer_library.h"
 
-#include <mutex>
-
 #include "engine/core/shared_library.h"
 
 namespace engine::sdl {
@@ -32,11 +30,7 @@ bool Load(SdlMixerLibrary& lib) {
 }  // namespace
 
 const SdlMixerLibrary* SdlMixerLibrary::Get() {
-  static SdlMixerLibrary library;
-  static bool loaded = false;
-  static std::once_flag once;
-  std::call_once(once, [] { loaded = Load(library); });
-  return loaded ? &library : nullptr;
+  return SharedLibrary::LoadOnce<SdlMixerLibrary>(&Load);
 }
 
 }  // namespace engine::sdl
