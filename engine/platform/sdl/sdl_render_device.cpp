@@ -19,7 +19,6 @@ Uint8 To8(float v) {
   if (v >= 1.0f) return 255;
   return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
-
 }  // namespace
 
 // The covered part of a picture: the largest top-left rectangle, of the whole picture or all but
@@ -47,7 +46,7 @@ SdlRenderDevice::OpaqueCore SdlRenderDevice::FindOpaqueCore(const Image& image) 
     }
   }
   if (width <= 0 || height <= 0) return {};
-  return {width, height};
+  return {width, height, width == image.width && height == image.height};
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window) {
@@ -158,8 +157,9 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     return kNoTexture;
   }
   // The covered part of a picture (a backdrop) is copied rather than blended while it is drawn at
-  // full alpha: the software renderer's plain copy is several times faster than its blend.
-  const OpaqueCore core = FindOpaqueCore(image);
+  // full alpha: the software renderer's plain copy is several times faster than its blend. A GPU
+  // renderer blends as fast, so its uploads are not scanned for it.
+  const OpaqueCore core = m_software ? FindOpaqueCore(image) : OpaqueCore{};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
@@ -243,9 +243,7 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     Flush();
   }
   m_batchTexture = sdlTexture;
-  int textureW = 0, textureH = 0;
-  if (sdlTexture != nullptr) SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureW, &textureH);
-  m_batchIsOpaque = core.width == textureW && core.height == textureH && textureW > 0;
+  m_batchIsOpaque = core.whole;
   const int base = static_cast<int>(m_batchColors.size());
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -277,10 +275,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
 void SdlRenderDevice::Flush() {
   if (m_batchIndices.empty()) return;
   constexpr int kPair = static_cast<int>(2 * sizeof(float));
-  // With the software renderer a picture covered to its edges goes unblended unless the run fades
-  // it. A GPU blends as fast as it copies, and a GL driver drawing on the CPU (llvmpipe) would
-  // compile a new shader for the new state, in a frame.
-  const bool copyOpaque = m_software && m_batchIsOpaque && !m_batchIsTranslucent;
+  // A picture covered to its edges goes unblended unless the run fades it (the software renderer
+  // only: with a GPU renderer no core is found, and llvmpipe would compile a shader for the new
+  // state in a frame).
+  const bool copyOpaque = m_batchIsOpaque && !m_batchIsTranslucent;
   if (copyOpaque) SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
   if (SDL_RenderGeometryRaw(m_renderer, m_batchTexture, m_batchXY.data(), kPair,
                             m_batchColors.data(), static_cast<int>(sizeof(SDL_Color)),
@@ -353,18 +351,17 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Ve
     SDL_SetTextureAlphaMod(texture, al);
   }
   const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
-  const bool covered = core.width == texW && core.height == texH;
   // The plain copy is the software renderer's fast blit; the mirrored one takes its slower path.
   int result = 0;
   if (flip == SDL_FLIP_NONE && al == 255 && core.width > 0 && whole1to1) {
     result = CopyOverCore(texture, core, src, dst);
   } else {
-    if (covered && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (core.whole && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     result = flip == SDL_FLIP_NONE
                  ? SDL_RenderCopyF(m_renderer, texture, &src, &dst)
                  : SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
                                      static_cast<SDL_RendererFlip>(flip));
-    if (covered && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (core.whole && al == 255) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   if (tinted) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);

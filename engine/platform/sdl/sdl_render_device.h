@@ -68,6 +68,7 @@ class SdlRenderDevice final : public RenderDevice {
   struct OpaqueCore {
     int width = 0;
     int height = 0;
+    bool whole = false;  // the whole texture: opaque to its edges
   };
   [[nodiscard]] static OpaqueCore FindOpaqueCore(const Image& image);
   // A quad that is an axis-aligned rectangle of one colour, drawn as a rectangle copy. False
