@@ -107,8 +107,10 @@ void SdlPlatform::StartWindowIcon() {
   m_icon = std::async(std::launch::async, [path = file->string()]() -> SDL_Surface* {
     const SdlImageLibrary* const img = SdlImageLibrary::Get();
     SDL_Surface* icon = img != nullptr ? img->load(path.c_str()) : nullptr;
-    if (icon == nullptr)
-      Log::Warning("platform", "cannot read the window icon: %s", IMG_GetError());
+    // Without the library its loader has said so already.
+    if (img != nullptr && icon == nullptr) {
+      Log::Warning("platform", "cannot read the window icon: %s", SDL_GetError());
+    }
     SDL_TLSCleanup();  // what SDL keeps for this thread (its last error), which SDL did not start
     return icon;
   });
