@@ -41,7 +41,7 @@ void C_MG_Music::Load(const engine::FieldReader& fields) {
   fields.Components("c_speakerWork", c_speakerWork);
   if (c_musicInstrument.size() != 3 || c_speakerWork.size() != 2) {
     engine::Log::Error("game", "%s: C_MG_Music needs 3 c_musicInstrument and 2 c_speakerWork",
-                       Object().Name().c_str());
+                       fields.Context().c_str());
   }
   fields.Object("mg_particleLightFloor", mg_particleLightFloor);
 }
