@@ -103,11 +103,21 @@ bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
     // 0700, as the preferences keep it: the folder holds the player's stored values.
-    if (!PrefsFile::MakeFolder(m_options.dataDir)) {
+    if (PrefsFile::MakeFolder(m_options.dataDir) != SafeFile::Folder::Ready) {
       error = "cannot use data folder " + m_options.dataDir;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
+  } else {
+    // The usual folder, when there is one, made private before anything is read from it;
+    // another user's is refused (one that is broken only costs the saves, which say so).
+    const std::filesystem::path data = Preferences::DataDirectory();
+    std::error_code ignored;
+    if (!data.empty() && std::filesystem::is_directory(data, ignored) &&
+        PrefsFile::MakeFolder(data) == SafeFile::Folder::Foreign) {
+      error = "the data folder " + data.string() + " belongs to another user";
+      return false;
+    }
   }
   if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
   if (!m_options.screenshotDir.empty()) {
