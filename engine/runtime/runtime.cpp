@@ -11,6 +11,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_components.h"
+#include "engine/core/data_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -100,6 +101,7 @@ void Runtime::Quit() {
 }
 
 bool Runtime::Init(std::string& error) {
+  DataFailure::Clear();
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
     // 0700, as the preferences keep it: the folder holds the player's stored values.
@@ -238,7 +240,9 @@ void Runtime::Frame(float deltaTime) {
   }
   m_world->EndFrame();
   s.input.EndFrame();
-  if (last) m_quit = true;
+  // A damaged scene or template found this frame (said in its own line): ended, not waited on.
+  if (DataFailure::IsRaised()) m_dataFailed = true;
+  if (last || m_dataFailed) m_quit = true;
 }
 
 bool Runtime::WriteScreenshot(const std::string& path) {
@@ -289,6 +293,7 @@ int Runtime::Run() {
     std::printf("textures held: %.1f MiB\n",
                 static_cast<double>(Texture::HeldBytes()) / (1024.0 * 1024.0));
   }
+  if (m_dataFailed) return 2;
   return m_screenshotFailed ? 1 : 0;
 }
 

@@ -58,6 +58,7 @@ class Runtime {
   int m_lastDrawnScene = -1;
   bool m_quit = false;
   bool m_screenshotFailed = false;
+  bool m_dataFailed = false;  // a damaged scene or template: the run ends with status 2
   bool m_keepAwake = true;
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/data_failure.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -104,7 +105,14 @@ void VemuCenter::Create(DL_OnResult _onResult) {
   nlohmann::json doc;
   if (text) doc = nlohmann::json::parse(*text, nullptr, false);
   if (!text || doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+    // The SDK cannot start without its template, and nothing after it would: the run ends.
+    const char* problem = !text                ? "missing or unreadable"
+                          : text->empty()      ? "empty"
+                          : doc.is_discarded() ? "not valid JSON"
+                                               : "no \"object\" in it";
+    engine::Log::Error("vemu", "ERROR.. 001: %.*s.json is damaged: %s",
+                       static_cast<int>(kTemplate.size()), kTemplate.data(), problem);
+    engine::DataFailure::Raise();
     return;
   }
   VemuSettings::ApplyOverrides(doc);
@@ -112,7 +120,9 @@ void VemuCenter::Create(DL_OnResult _onResult) {
   engine::GameObject* object = engine::SceneLoader::Build(doc["object"], nullptr, kTemplate);
   VemuCenter* center = object != nullptr ? object->GetComponent<VemuCenter>() : nullptr;
   if (center == nullptr) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+    engine::Log::Error("vemu", "ERROR.. 001: %.*s.json is damaged: its object has no VemuCenter",
+                       static_cast<int>(kTemplate.size()), kTemplate.data());
+    engine::DataFailure::Raise();
     return;
   }
   object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

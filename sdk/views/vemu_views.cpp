@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/curve_reader.h"
+#include "engine/core/data_failure.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -50,7 +51,12 @@ void VemuViews::Create(DL_OnDone _onDone) {
     engine::GameObject* object = engine::SceneLoader::Instantiate(kTemplatePath);
     auto* views = object != nullptr ? object->GetComponent<VemuViews>() : nullptr;
     if (views == nullptr) {
-      engine::Log::Error("sdk", "views: template %s has no VemuViews", kTemplatePath);
+      // A damaged file has said so already, and ends the run.
+      if (object != nullptr) {
+        engine::Log::Error("sdk", "views: %s.json is damaged: its object has no VemuViews",
+                           kTemplatePath);
+        engine::DataFailure::Raise();
+      }
       return;
     }
     object->GetTransform().SetPosition({20.0f, 20.0f, -20.0f});
