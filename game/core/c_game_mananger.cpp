@@ -33,7 +33,9 @@ void C_GameMananger::Load(const engine::FieldReader& fields) {
 
 void C_GameMananger::Start() {
   if (mc_this == nullptr) mc_this = this;
-  Vemu::IVemuPreloader::IsVemu([this] { OnVemuCreate(); });
+  Vemu::IVemuPreloader::IsVemu([this, alive = std::weak_ptr<int>(m_alive)] {
+    if (!alive.expired()) OnVemuCreate();
+  });
 }
 
 C_GameMananger::~C_GameMananger() {

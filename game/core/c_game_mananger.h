@@ -7,6 +7,7 @@
 // requests meanwhile are ignored, so a level's own timer, `back` and a late `next` bounce can
 // never skip a level. The level index always stays within the levels of the scene.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -67,6 +68,9 @@ class C_GameMananger : public engine::Component {
 
   bool m_isChanging = false;
   bool m_vemuCreated = false;
+  // Held only by this manager: the SDK's answer, which may come after the manager is gone (a
+  // scene change during the SDK's start-up), checks it before calling in.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace game

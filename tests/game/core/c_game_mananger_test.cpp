@@ -131,6 +131,20 @@ TEST_F(GameFlow, TheGameWaitsForTheSdkEntryAndForTheInterstitial) {
   EXPECT_EQ(seam.interstitials, 1);
 }
 
+// The SDK answers after the game scene is gone (a scene change during its start-up): the answer
+// finds no manager to call into and does nothing.
+TEST_F(GameFlow, AnAnswerAfterTheManagerIsGoneDoesNothing) {
+  seam.holdVemu = true;
+  StartGame();
+  ASSERT_EQ(seam.heldVemu.size(), 1u);
+  world->NewScene("elsewhere", 0);
+  Frames(1);
+  EXPECT_EQ(game::C_GameMananger::mc_this, nullptr);
+  const int fadeIns = seam.fadeIns;
+  seam.ReleaseVemu();
+  EXPECT_EQ(seam.fadeIns, fadeIns);
+}
+
 // Requests while a change runs are ignored: a `next` bounce that ends late, `back`, a level's own
 // timer; the level index never skips a level.
 TEST_F(GameFlow, OneChangeAtATime) {
