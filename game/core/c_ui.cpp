@@ -10,8 +10,8 @@
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"
 #include "game/levels/start/c_mg_start.h"
-#include "sdk/core/i_vemu_center.h"
-#include "sdk/core/i_vemu_center_extra.h"
+#include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
 
 namespace game {
 namespace {
