@@ -65,6 +65,9 @@ struct VemuSettings {
   bool m_isAddNotificationDefault = false;
   // How long start-up waits for the plug-in's client identity before it goes on without it.
   float m_clientIdTimeoutSeconds = 3.0f;
+  // How long start-up waits for the configuration answer before it goes on with the stored
+  // settings (the answer is still applied when it comes).
+  float m_configAnswerSeconds = 3.0f;
   // How long quitting waits for the final play-time report to leave.
   float m_quitReportSeconds = 2.0f;
   // Hosts of the store pages that are web pages (the paths are fixed).

@@ -35,8 +35,10 @@ struct NetSettings {
   double m_downloadTimeoutSeconds = 600.0;
   double m_stallTimeoutSeconds = 20.0;
   // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
-  // a picture download, a decoded picture's side, a video download.
-  std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;
+  // a picture download, a decoded picture's side, a video download. Answers are parsed on the
+  // main thread: a configuration is a few kilobytes, and the cap keeps a hostile one from
+  // costing frames (30 MB of JSON took seconds and most of a gigabyte).
+  std::size_t m_maxAnswerBytes = std::size_t{256} * 1024;
   std::size_t m_maxImageBytes = std::size_t{8} * 1024 * 1024;
   int m_maxImageSide = 4096;
   std::size_t m_maxVideoBytes = std::size_t{32} * 1024 * 1024;

@@ -29,7 +29,7 @@ TEST_F(NetSettingsTest, TemplateValuesWithTheirDefaults) {
   EXPECT_EQ(s.m_totalTimeoutSeconds, 12.0);
   EXPECT_EQ(s.m_connectTimeoutSeconds, 10.0);
   EXPECT_EQ(s.m_maxImageSide, 512);
-  EXPECT_EQ(s.m_maxAnswerBytes, 32u * 1024u * 1024u);
+  EXPECT_EQ(s.m_maxAnswerBytes, 256u * 1024u);
   EXPECT_EQ(defaults.m_maxImageBytes, 8u * 1024u * 1024u);
   EXPECT_EQ(defaults.m_maxImageSide, 4096);
   EXPECT_TRUE(defaults._URL_EVENTS.empty());  // no endpoint: offline
