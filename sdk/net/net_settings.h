@@ -25,6 +25,10 @@ struct NetSettings {
   std::string _URL_EVENT;
   std::string _URL_CRASH_REPORT;
   std::string _URL_EVENTS;
+  // Every request carries the account id and the token in its address, so an endpoint over plain
+  // http is refused (left empty, offline, one line) unless it is this machine's own (loopback:
+  // localhost, *.localhost, 127.0.0.0/8, [::1]) and this is set: a local reference server.
+  bool m_allowLoopbackHttp = false;
 
   // A request that has not connected, or not finished, within these fails like any other.
   // Downloads of pictures and videos have their own whole-request time-out, since a large video
@@ -48,8 +52,12 @@ struct NetSettings {
   // The settings of the template at a resource path (the defaults when it cannot be read), with
   // the overrides.
   [[nodiscard]] static NetSettings Load(std::string_view _path = "Vemu/vemuCenter");
-  // Applies the runtime's --config overrides to `_settings`.
+  // Applies the runtime's --config overrides to `_settings`, then refuses the endpoints over
+  // plain http (above).
   static void ApplyOverrides(NetSettings& _settings);
+  // Whether an endpoint may be used under these settings: https, or http to loopback when
+  // m_allowLoopbackHttp is set.
+  [[nodiscard]] bool IsAllowedEndpoint(std::string_view _url) const;
 };
 
 }  // namespace Vemu
