@@ -175,7 +175,12 @@ double Length(std::string_view text) {
 }  // namespace
 
 std::optional<ImageSize> ImageHeader::PeekSvg(std::string_view svg) {
-  const std::size_t open = svg.find("<svg");
+  // The root element "svg" itself, not an element whose name merely starts so ("<svgx").
+  std::size_t open = svg.find("<svg");
+  while (open != std::string_view::npos && open + 4 < svg.size() && !IsSpace(svg[open + 4]) &&
+         svg[open + 4] != '>' && svg[open + 4] != '/') {
+    open = svg.find("<svg", open + 4);
+  }
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t close = svg.find('>', open);
   if (close == std::string_view::npos) return std::nullopt;

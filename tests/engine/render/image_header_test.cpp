@@ -94,6 +94,7 @@ TEST(ImageHeaderTest, SvgRootSizeInWholePixels) {
       {R"(<svg width="12furlongs" height="8">)", 0, 0},
       {R"(<svg viewBox="0 0 10">)", 0, 0},
       {R"(<svg width="0" height="8">)", 0, 0},
+      {R"(<svgx width="10" height="8"><svg width="3" height="4">)", 3, 4},
       {R"(<svg width="10" height="8")", 0, 0},
       {"not a picture", 0, 0},
   };
