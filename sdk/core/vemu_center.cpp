@@ -282,8 +282,8 @@ std::string VemuCenter::appIdentifier() const {
   return ads != nullptr ? ads->GetPackageName() : std::string();
 }
 
-void VemuCenter::OpenUrl(const std::string& _url) {
-  (void)engine::System::OpenUrl(_url);
+bool VemuCenter::OpenUrl(const std::string& _url) {
+  return engine::System::OpenUrl(_url);
 }
 
 void VemuCenter::RateAppGotoMarket() {

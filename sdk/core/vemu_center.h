@@ -98,7 +98,7 @@ class VemuCenter final : public engine::Component,
   [[nodiscard]] bool GetMusic() override { return std::as_const(*this).GetMusic(); }
   [[nodiscard]] bool GetSound() override { return std::as_const(*this).GetSound(); }
   [[nodiscard]] std::string appIdentifier() const override;
-  void OpenUrl(const std::string& _url) override;
+  bool OpenUrl(const std::string& _url) override;
 
   [[nodiscard]] bool _isEventsActive() const { return m_isEventsActive; }
 

@@ -37,6 +37,7 @@ namespace kg_test {
 class FakeCenter final : public Vemu::IVemuCenterViews {
  public:
   std::vector<std::string> opened;
+  bool canOpen = true;  // false: as on a machine with no opener for pages
   FakeCenter() { Set_this(this); }
   ~FakeCenter() override { Set_this(nullptr); }
   bool GetMusic() override { return Read("mk_musicVemuSetting"); }
@@ -52,7 +53,10 @@ class FakeCenter final : public Vemu::IVemuCenterViews {
   void RateAppGotoMarket() override { opened.push_back("market"); }
   void OpenSite() override { opened.push_back("site"); }
   void MoreGames() override { opened.push_back("moreGames"); }
-  void OpenUrl(const std::string& _url) override { opened.push_back(_url); }
+  bool OpenUrl(const std::string& _url) override {
+    opened.push_back(_url);
+    return canOpen;
+  }
 
  private:
   static bool Read(const char* _key) {
