@@ -16,7 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-comfortaa
   xvfb xauth
-  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file python3 imagemagick
+  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file python3 imagemagick lintian
 )
 sound_tools=(espeak-ng sox libsox-fmt-base)
 bench_tools=(libsdl2-tests)
