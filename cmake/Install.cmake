@@ -90,11 +90,13 @@ endif()
 
 # The Debian package (cpack -G DEB in the release build): the game component, stripped, with the
 # program in /usr/games (moved there by cmake/DebianGames.cmake once it is staged). Depends: the
-# libraries that dpkg-shlibdeps finds and the fonts of the scripts of the parents' screens but
-# Chinese, Japanese and Korean. Recommends what the game uses only when it is there: libcurl,
-# loaded at run time by the first request (only once a server is set), xdg-open for the links of
-# the parents' screens, and the large CJK fonts, which only the Chinese, Japanese and Korean texts
-# of those screens use.
+# libraries that dpkg-shlibdeps finds and the fonts of the parents' screens' sixteen languages,
+# with the small WenQuanYi Micro Hei for Chinese, Japanese and Korean. Recommends what the game
+# uses only when it is there: libcurl, loaded at run time by the first request (only once a
+# server is set), xdg-open for the links of the parents' screens (without it the legal screen's
+# link says that the page could not be opened), and Noto CJK (91 MB), the regional and bold forms
+# of those three languages, which fall back on WenQuanYi without it (engine/platform/sdl/
+# sdl_font_catalog.h).
 set(CPACK_PACKAGE_NAME kindergarten)
 set(CPACK_PACKAGE_VENDOR "RodoZor")
 set(CPACK_PACKAGE_CONTACT "RodoZor <support@rodozor.example>")
@@ -108,7 +110,7 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libfontconfig1, fonts-comfortaa, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libfontconfig1, fonts-comfortaa, fonts-noto-core, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4 (>= 7.85.0), xdg-utils, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Children of about two to six spend a day at kindergarten with three of six
 child characters, in nine short levels played with taps and drags: the bus
