@@ -73,10 +73,10 @@ if(KG_GZIP)
   install(FILES ${kg_changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT game)
 endif()
 
-# `cmake --build build/release --target uninstall` removes what the last install into that build's
-# prefix wrote, as its manifest lists it, and the folders that are left empty by that.
+# `cmake --build build/release --target uninstall` removes what the last install from that build
+# wrote (each component's), as its manifests list it, and the folders that are left empty by that.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
     -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
   VERBATIM)
 
