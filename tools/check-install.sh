@@ -83,6 +83,10 @@ lintian --fail-on error,warning "$deb"
 dpkg-deb -x "$deb" "$work/deb"
 desktop-file-validate "$work/deb/usr/share/applications/com.rodozor.kindergarten.desktop"
 appstreamcli validate --no-net "$work/deb/usr/share/metainfo/com.rodozor.kindergarten.metainfo.xml"
+# The metainfo's screenshots are the game's own frames, drawn by tools/make-screenshots.sh.
+for shot in $(grep -o '[^/]*\.png</image>' packaging/com.rodozor.kindergarten.metainfo.xml); do
+  python3 tools/png_has_content.py "packaging/screenshots/${shot%</image>}" >/dev/null
+done
 for section in FILES ENVIRONMENT "EXIT STATUS" KEYS; do
   if ! zcat "$work/deb/usr/share/man/man6/kindergarten.6.gz" | grep -q "^\.SH \"\?$section"; then
     echo "check-install: the man page has no $section section" >&2
