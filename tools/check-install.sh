@@ -38,7 +38,7 @@ echo "check-install: the installed program ran from elsewhere and drew its frame
 home="$work/home"
 mkdir -p "$home/.local/share/kindergarten"
 echo '{"check-install marker":7}' >"$home/.local/share/kindergarten/prefs.json"
-cmake --install build/release --prefix "$home/.local" >/dev/null
+cmake --install build/release --prefix "$home/.local" --strip >/dev/null
 (cd "$work/elsewhere" && env -u KINDERGARTEN_RESOURCES -u XDG_DATA_HOME -u XDG_STATE_HOME \
   HOME="$home" "$home/.local/bin/kindergarten" --headless --frames 120 --dt 0.016 >/dev/null 2>&1)
 player="$home/.local/share/com.rodozor.kindergarten"
