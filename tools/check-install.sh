@@ -81,6 +81,10 @@ for want in ./usr/games/kindergarten ./usr/share/kindergarten/scenes.json \
 done
 lintian --fail-on error,warning "$deb"
 dpkg-deb -x "$deb" "$work/deb"
+# The packaged program, stripped and in usr/games, still finds its data in usr/share.
+env -u KINDERGARTEN_RESOURCES "$work/deb/usr/games/kindergarten" --headless --frames 120 \
+  --dt 0.016 --data-dir "$work/deb-data" --screenshot "$work/deb.png" >/dev/null 2>&1
+python3 tools/png_has_content.py "$work/deb.png"
 desktop-file-validate "$work/deb/usr/share/applications/com.rodozor.kindergarten.desktop"
 appstreamcli validate --no-net "$work/deb/usr/share/metainfo/com.rodozor.kindergarten.metainfo.xml"
 # The metainfo's screenshots are the game's own frames, drawn by tools/make-screenshots.sh.
