@@ -50,15 +50,16 @@ class FakeCenter final : public Vemu::IVemuCenterViews {
   }
   std::string urlYourSite() const override { return "https://rodozor.example"; }
   std::string appIdentifier() const override { return "com.rodozor.kindergarten"; }
-  void RateAppGotoMarket() override { opened.push_back("market"); }
-  void OpenSite() override { opened.push_back("site"); }
-  void MoreGames() override { opened.push_back("moreGames"); }
-  bool OpenUrl(const std::string& _url) override {
-    opened.push_back(_url);
-    return canOpen;
-  }
+  bool RateAppGotoMarket() override { return Open("market"); }
+  bool OpenSite() override { return Open("site"); }
+  bool MoreGames() override { return Open("moreGames"); }
+  bool OpenUrl(const std::string& _url) override { return Open(_url); }
 
  private:
+  bool Open(const std::string& _what) {
+    opened.push_back(_what);
+    return canOpen;
+  }
   static bool Read(const char* _key) {
     if (!engine::Preferences::HasKey(_key)) engine::Preferences::SetInt(_key, 0);
     return engine::Preferences::GetInt(_key, 0) == 0;
