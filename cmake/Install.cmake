@@ -93,8 +93,8 @@ endif()
 # libraries that dpkg-shlibdeps finds and the fonts of the parents' screens' sixteen languages,
 # with the small WenQuanYi Micro Hei for Chinese, Japanese and Korean. Recommends what the game
 # uses only when it is there: libcurl, loaded at run time by the first request (only once a
-# server is set), xdg-open for the links of the parents' screens (without it the legal screen's
-# link says that the page could not be opened), and Noto CJK (91 MB), the regional and bold forms
+# server is set), xdg-open for the links of the parents' screens (without it a pressed link says
+# that the page could not be opened), and Noto CJK (91 MB), the regional and bold forms
 # of those three languages, which fall back on WenQuanYi without it (engine/platform/sdl/
 # sdl_font_catalog.h).
 set(CPACK_PACKAGE_NAME kindergarten)
