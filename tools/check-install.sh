@@ -54,6 +54,14 @@ if [ -n "$stray" ]; then
   echo "$stray" >&2
   exit 1
 fi
+# Deleting the player's folder resets the game, which starts again as for a new player.
+rm -r "$player"
+(cd "$work/elsewhere" && env -u KINDERGARTEN_RESOURCES -u XDG_DATA_HOME -u XDG_STATE_HOME \
+  HOME="$home" "$home/.local/bin/kindergarten" --headless --frames 120 --dt 0.016 >/dev/null 2>&1)
+[ -d "$player" ] || {
+  echo "check-install: the game made no new player's folder after the old one was deleted" >&2
+  exit 1
+}
 cmake --build build/release --target uninstall >/dev/null
 left=$(cd "$home" && find . -mindepth 1 | grep -v -e '^\./\.local$' -e '^\./\.local/share$' \
   -e '^\./\.local/share/com\.rodozor\.kindergarten\(/\|$\)' || true)
