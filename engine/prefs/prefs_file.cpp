@@ -43,8 +43,8 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 
 }  // namespace
 
-SafeFile::Folder PrefsFile::MakeFolder(const Path& directory) {
-  return SafeFile::SecureFolder(directory, "prefs");
+SafeFile::Folder PrefsFile::MakeFolder(const Path& directory, std::string* why) {
+  return SafeFile::SecureFolder(directory, "prefs", why);
 }
 
 std::string PrefsFile::Serialize(const PrefValues& values) {

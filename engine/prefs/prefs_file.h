@@ -47,7 +47,8 @@ class PrefsFile {
 
   // Creates the folder and its missing parents, each 0700, tightens an existing one to 0700 and
   // refuses one that belongs to another user. One log line unless Ready.
-  [[nodiscard]] static SafeFile::Folder MakeFolder(const std::filesystem::path& directory);
+  [[nodiscard]] static SafeFile::Folder MakeFolder(const std::filesystem::path& directory,
+                                                   std::string* why = nullptr);
 
   [[nodiscard]] static std::string Serialize(const PrefValues& values);
   // nullopt when the text is not a JSON object.

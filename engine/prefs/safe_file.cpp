@@ -173,28 +173,36 @@ SafeFile::ReadResult SafeFile::Read(const Path& file, std::size_t maxBytes) {
   return result;
 }
 
-SafeFile::Folder SafeFile::SecureFolder(const Path& directory, std::string_view subsystem) {
+SafeFile::Folder SafeFile::SecureFolder(const Path& directory, std::string_view subsystem,
+                                        std::string* why) {
   const std::string sub = Sub(subsystem);
+  const auto refuse = [&](Folder result, const std::string& line) {
+    if (why != nullptr) {
+      *why = line;
+    } else {
+      Log::Error(sub.c_str(), "%s", line.c_str());
+    }
+    return result;
+  };
   Path partial;
   for (const Path& part : directory) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    Log::Error(sub.c_str(), "cannot create %s: %s", partial.c_str(), std::strerror(errno));
-    return Folder::Failed;
+    return refuse(Folder::Failed,
+                  "cannot create " + partial.string() + ": " + std::strerror(errno));
   }
   struct stat st {};
   if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    Log::Error(sub.c_str(), "%s is not a folder", directory.c_str());
-    return Folder::Failed;
+    return refuse(Folder::Failed, directory.string() + " is not a folder");
   }
   if (st.st_uid != ::geteuid()) {
-    Log::Error(sub.c_str(), "%s belongs to another user: nothing is read or written there",
-               directory.c_str());
-    return Folder::Foreign;
+    return refuse(
+        Folder::Foreign,
+        directory.string() + " belongs to another user: nothing is read or written there");
   }
   if ((st.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0) {
-    Log::Error(sub.c_str(), "cannot make %s private: %s", directory.c_str(), std::strerror(errno));
-    return Folder::Failed;
+    return refuse(Folder::Failed,
+                  "cannot make " + directory.string() + " private: " + std::strerror(errno));
   }
   return Folder::Ready;
 }

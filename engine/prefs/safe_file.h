@@ -44,10 +44,11 @@ class SafeFile {
 
   // Creates the folder and its missing parents (each 0700) and tightens an existing one of ours
   // to 0700. Foreign (one line) for a folder that belongs to another user, where nothing may be
-  // read or written; Failed (one line) when it cannot be made or is no folder.
+  // read or written; Failed (one line) when it cannot be made or is no folder. With `why` the
+  // line is not logged but handed back there (for a caller that reports it itself).
   enum class Folder { Ready, Foreign, Failed };
   [[nodiscard]] static Folder SecureFolder(const std::filesystem::path& directory,
-                                           std::string_view subsystem);
+                                           std::string_view subsystem, std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -105,8 +105,9 @@ bool Runtime::Init(std::string& error) {
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
     // 0700, as the preferences keep it: the folder holds the player's stored values.
-    if (PrefsFile::MakeFolder(m_options.dataDir) != SafeFile::Folder::Ready) {
-      error = "cannot use data folder " + m_options.dataDir;
+    std::string why;
+    if (PrefsFile::MakeFolder(m_options.dataDir, &why) != SafeFile::Folder::Ready) {
+      error = "cannot use data folder: " + why;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
@@ -115,10 +116,14 @@ bool Runtime::Init(std::string& error) {
     // another user's is refused (one that is broken only costs the saves, which say so).
     const std::filesystem::path data = Preferences::DataDirectory();
     std::error_code ignored;
-    if (!data.empty() && std::filesystem::is_directory(data, ignored) &&
-        PrefsFile::MakeFolder(data) == SafeFile::Folder::Foreign) {
-      error = "the data folder " + data.string() + " belongs to another user";
-      return false;
+    std::string why;
+    if (!data.empty() && std::filesystem::is_directory(data, ignored)) {
+      const SafeFile::Folder folder = PrefsFile::MakeFolder(data, &why);
+      if (folder == SafeFile::Folder::Foreign) {
+        error = "cannot use data folder: " + why;
+        return false;
+      }
+      if (folder == SafeFile::Folder::Failed) Log::Warning("runtime", "%s", why.c_str());
     }
   }
   if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
