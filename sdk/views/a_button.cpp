@@ -36,6 +36,8 @@ void AButton::Click(Vemu::OnClick _onClick) {
   if (m_isPressing) return;
   mDL_onClick = std::move(_onClick);
   m_isPressing = true;
+  // The pop is relative to the scale the screen laid the button out at, and ends there.
+  m_restScale = GetTransform().LocalScale();
   ++m_pressSerial;
   m_press = StartRoutine(IEClick(), "IEClick");
   // A button on an inactive object cannot animate; the press is dropped.
@@ -47,8 +49,7 @@ void AButton::EndPress(std::uint64_t _serial) {
   m_isPressing = false;
   m_press = {};
   mDL_onClick = nullptr;
-  const engine::Vec3 scale = GetTransform().LocalScale();
-  GetTransform().SetLocalScale({1.0f, 1.0f, scale.z});
+  GetTransform().SetLocalScale(m_restScale);
 }
 
 engine::Routine AButton::IEClick() {
@@ -60,11 +61,11 @@ engine::Routine AButton::IEClick() {
     t += engine::Time::DeltaTime() * kClickSpeed;
     const float v = views != nullptr ? views->acButtonClick().Evaluate(t) : 0.0f;
     const float s = 1.0f + v * m_clickScaleHeight;
-    GetTransform().SetLocalScale({s, s, GetTransform().LocalScale().z});
+    GetTransform().SetLocalScale({m_restScale.x * s, m_restScale.y * s, m_restScale.z});
     if (t >= 1.0f) break;
     co_await engine::NextFrame{};
   }
-  GetTransform().SetLocalScale({1.0f, 1.0f, GetTransform().LocalScale().z});
+  GetTransform().SetLocalScale(m_restScale);
   OnClick();
 }
 

@@ -4,7 +4,7 @@
 // button curve (about 0.23 s) and then reports the button to the handler it was given. A press
 // while one is running is ignored. The press ends for good when its routine ends or is stopped
 // (the button's screen hidden mid-press): the button is then ready for the next press, its scale
-// is back to 1 and the unreported handler is dropped.
+// is back to the one it was laid out at and the unreported handler is dropped.
 //
 // Template fields: me_button (int), m_clickScaleHeight, mh_spRen (the background's object),
 // mh_boxCollider, mh_text; parts left out are taken from the button's own object.
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/vec.h"
 #include "sdk/views/i_a_button.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ class AButton : public engine::Component, public IAButton {
   engine::RoutineHandle m_press;
   bool m_isPressing = false;
   std::uint64_t m_pressSerial = 0;
+  engine::Vec3 m_restScale{1.0f, 1.0f, 1.0f};
   Vemu::OnClick mDL_onClick;
 };
 

@@ -85,8 +85,15 @@ void AView::ClickCollider(engine::BoxCollider2D* _collider) {
     return;
   }
   auto* button = _collider->Object().GetComponent<AButton>();
-  if (button == nullptr) return;
+  if (button == nullptr || isPressing()) return;
   button->Click([this](AButton& _button) { OnClick(_button); });
+}
+
+bool AView::isPressing() const {
+  std::vector<AButton*> buttons;
+  Object().GetComponentsInChildren<AButton>(buttons);
+  return std::any_of(buttons.begin(), buttons.end(),
+                     [](const AButton* _button) { return _button->isPressing(); });
 }
 
 std::string AView::Locale(const std::string& _key) const {

@@ -77,7 +77,10 @@ TEST_F(SettingsTest, SwitchesShowAndStoreTheSdkKeysAndClosingCallsBackAfterTheFa
   EXPECT_EQ(engine::Preferences::GetInt("mk_soundVemuSetting", -1), 0);  // created on first read
 
   Tap(main->butMusic()->Object());
-  Tap(main->butSound()->Object());  // another switch may slide at the same time
+  Tap(main->butSound()->Object());  // one press at a time: ignored while the music slides
+  Seconds(0.3f);
+  EXPECT_TRUE(main->butSound()->status());
+  Tap(main->butSound()->Object());
   Seconds(0.3f);
   EXPECT_TRUE(main->butMusic()->status());
   EXPECT_FALSE(main->butSound()->status());
