@@ -118,6 +118,7 @@ void ViewParentControl::Show(DL_OnButtonResponce _onFinish) {
   // so that every caller hears back once.
   if (DL_OnButtonResponce previous = std::move(mDl_onFinish)) previous(EButtonResponse::_ESC);
   mDl_onFinish = std::move(_onFinish);
+  m_isMissed = false;
   if (mh_textNumber_answer != nullptr) {
     mh_textNumber_answer->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   }
@@ -146,6 +147,7 @@ void ViewParentControl::OnAnswer(int _number) {
     if (mh_textNumber_answer != nullptr) mh_textNumber_answer->SetText(std::to_string(_number));
     StartAnimation(IEHit(), "IEHit");
   } else {
+    m_isMissed = true;
     StartAnimation(IEMiss(), "IEMiss");
   }
 }
@@ -227,7 +229,8 @@ engine::Routine ViewParentControl::IEMiss() {
   }
   setX(x0);
   co_await engine::WaitSeconds{kMissWait};
-  InitLocal();
+  // One try per opening: guessing among three buttons with endless retries lets a child through.
+  co_await engine::WaitRoutine{StartRoutine(IEHide(), "IEHide")};
 }
 
 engine::Routine ViewParentControl::IEHide() {
@@ -252,6 +255,8 @@ void ViewParentControl::Finish() {
   const auto parsed = std::from_chars(slot.data(), slot.data() + slot.size(), value);
   if (!slot.empty() && slot != "?" && parsed.ec == std::errc() && value == m_rndAnswer) {
     answer = EButtonResponse::_YES;
+  } else if (m_isMissed) {
+    answer = EButtonResponse::_NO;
   }
   DL_OnButtonResponce onFinish = std::move(mDl_onFinish);
   mDl_onFinish = nullptr;

@@ -55,10 +55,15 @@ TEST_F(SettingsTest, ClosingTheGateNeverShowsTheScreenAndStillCallsBackInOrder) 
   Open();
   EXPECT_EQ(calls, std::vector<std::string>{"before"});
   EXPECT_TRUE(Blocking());
-  AnswerGate(false);  // a wrong answer keeps the gate
-  Seconds(1.5f);
-  EXPECT_EQ(calls.size(), 1u);
   Tap(Find("ViewsFullScreens/ParentControl/Panel/Scale/Close"));
+  Seconds(3.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "finish"}));
+  EXPECT_FALSE(Settings().isShown());
+  EXPECT_FALSE(Blocking());
+  // A wrong answer ends the gate the same way.
+  calls.clear();
+  Open();
+  AnswerGate(false);
   Seconds(3.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "finish"}));
   EXPECT_FALSE(Settings().isShown());
