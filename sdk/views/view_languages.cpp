@@ -48,14 +48,20 @@ void ViewLanguages::Init() {
   const ILocales* locales = ILocales::_this();
   if (locales == nullptr || mh_transListButtonsLanguages == nullptr) return;
   const int active = locales->GetLanguage();
-  for (const auto& [id, extra] : locales->languagesAvailable()) {
+  // In the order the text table offers them (its columns), not by identifier.
+  std::vector<std::pair<int, const LocaleExtra*>> offered;
+  for (const auto& [id, extra] : locales->languagesAvailable()) offered.emplace_back(id, &extra);
+  std::sort(offered.begin(), offered.end(), [](const auto& _a, const auto& _b) {
+    return _a.second->languageIndex() < _b.second->languageIndex();
+  });
+  for (const auto& [id, extra] : offered) {
     engine::GameObject* object = engine::SceneLoader::Instantiate(
         mc_buttonLanguage_OR, &mh_transListButtonsLanguages->GetTransform());
     auto* button = object != nullptr ? object->GetComponent<LanguagesButton>() : nullptr;
     if (button == nullptr) continue;
     object->SetLayer(Object().Layer(), true);
     button->Awake();
-    button->Init(0.0f, 0.0f, id, extra.flag());
+    button->Init(0.0f, 0.0f, id, extra->flag());
     ml_buttonLanguageItems.push_back(button);
     if (id == active) {
       button->SetActive();

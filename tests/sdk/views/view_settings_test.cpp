@@ -134,6 +134,11 @@ TEST_F(SettingsTest, ChoosingALanguageRetextsItsScreenAtOnceAndEveryOtherWhenItC
   auto* languages = dynamic_cast<Vemu::ViewLanguages*>(Vemu::IViewLanguages::_this());
   ASSERT_TRUE(languages->isShown());
   EXPECT_FALSE(Settings().Object().IsActiveSelf());  // paused behind it
+  // Listed in the order the table offers them: English, Russian, German, ... Thai.
+  std::vector<int> order;
+  for (auto* button : languages->buttons()) order.push_back(button->languageID());
+  EXPECT_EQ(order,
+            (std::vector<int>{10, 30, 15, 14, 34, 21, 28, 27, 37, 38, 1, 17, 22, 23, 40, 36}));
   // Pressing the active language changes nothing.
   Tap(languages->activeButton()->Object());
   Seconds(0.3f);
@@ -147,13 +152,13 @@ TEST_F(SettingsTest, ChoosingALanguageRetextsItsScreenAtOnceAndEveryOtherWhenItC
   EXPECT_EQ(engine::Preferences::GetInt(Vemu::Locales::mk_language, -1), 15);
   EXPECT_EQ(languages->activeButton()->languageID(), 15);
   EXPECT_EQ(Text("ViewsFullScreens/Languages/Title"), "Sprache wählen");
-  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Leaving already?");
+  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Time to stop?");
 
   Tap(Find("ViewsFullScreens/Languages/Close"));
   Seconds(2.0f);
   EXPECT_FALSE(languages->isShown());
   EXPECT_TRUE(Settings().isShown());
-  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Schon gehen?");
+  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Zeit aufzuhören?");
   EXPECT_EQ(Text("ViewsFullScreens/ParentControl/Panel/Scale/Title1"), "Für Eltern");
   EXPECT_EQ(Text("ViewsFullScreens/Settings/Top/Left/TabMain/Label"), "Einstellungen");
   EXPECT_EQ(Text("ViewsFullScreens/Settings/Pages/Main/Music/Label"), "Musik:");
