@@ -27,7 +27,8 @@ class VemuViews final : public engine::Component, public IVemuViews {
   static constexpr int kNotLaidOut = 5;
 
   // Builds the views once, on the main-thread dispatcher; _onDone (if given) when they are
-  // ready, at once if they exist. A missing template builds nothing and never calls back.
+  // ready, at once if they exist. A missing or unreadable template builds nothing, logs one line
+  // and still calls back, so that the program goes on without the SDK's screens.
   static void Create(DL_OnDone _onDone);
   void Init(DL_OnDone _onDone);
   [[nodiscard]] static VemuViews* Instance();
