@@ -42,7 +42,13 @@ class AButton : public engine::Component, public IAButton {
   [[nodiscard]] bool isPressing() const { return m_isPressing; }
 
   void SetBgSprite(std::shared_ptr<const engine::Sprite> _sprite);
+  // At least 48 screen pixels each way, however small the sizes asked for.
   void SetBgColliderSize(float _x, float _y);
+  // Keeps the label within `_maxWidth` (the button's units) from `_fontSize` down, wrapping when
+  // it must (TextFit), now and on every later SetLanguage.
+  void FitLabel(float _maxWidth, int _fontSize);
+  // The label as last given, before any wrapping.
+  [[nodiscard]] const std::string& label() const { return m_label; }
 
   void Click(OnClick _onClick) override;
   // Reports the finished press: the stored handler (if any) with this button; the press is over
@@ -52,6 +58,7 @@ class AButton : public engine::Component, public IAButton {
   virtual void SetLanguage(const std::string& _text);
 
  protected:
+  void Refit();
   // The press animation; ends by calling OnClick.
   virtual engine::Routine IEClick();
   // Marks the current press as over (also called when its routine is stopped).
@@ -79,6 +86,9 @@ class AButton : public engine::Component, public IAButton {
   bool m_isPressing = false;
   std::uint64_t m_pressSerial = 0;
   engine::Vec3 m_restScale{1.0f, 1.0f, 1.0f};
+  std::string m_label;
+  float m_fitWidth = 0.0f;
+  int m_fitFontSize = 0;
   Vemu::OnClick mDL_onClick;
 };
 

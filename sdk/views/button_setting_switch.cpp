@@ -20,8 +20,9 @@ void ButtonSettingSwitch::Load(const engine::FieldReader& _fields) {
 }
 
 engine::Color ButtonSettingSwitch::ColorOf(bool _status) {
-  return _status ? engine::Color{0.259f, 0.796f, 0.435f, 1.0f}
-                 : engine::Color{0.773f, 0.8f, 0.831f, 1.0f};
+  // Both at least 3:1 against the page, as icons need to be.
+  return _status ? engine::Color{0.114f, 0.541f, 0.29f, 1.0f}
+                 : engine::Color{0.42f, 0.478f, 0.561f, 1.0f};
 }
 
 void ButtonSettingSwitch::SetKnobX(float _x) {

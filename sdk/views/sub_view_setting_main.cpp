@@ -85,10 +85,15 @@ void SubViewSettingMain::SetLanguage() {
 }
 
 void SubViewSettingMain::LayOut(bool _isPortrait) {
+  const int fontSize = _isPortrait ? 55 : 65;
   if (_isPortrait) {
-    LayOutButtons(0.0f, -0.2f, 0.7f, 55, 0.28f, 0.26f);
+    LayOutButtons(0.0f, -0.2f, 0.7f, fontSize, 0.28f, 0.26f);
   } else {
-    LayOutButtons(0.55f, -0.14f, 1.0f, 65, 0.42f, 0.26f);
+    LayOutButtons(0.55f, -0.14f, 1.0f, fontSize, 0.42f, 0.26f);
+  }
+  // The language's label shares its button with the flag, on the flag's right.
+  if (!mmh_buttons.empty() && mmh_buttons[0] != nullptr) {
+    mmh_buttons[0]->FitLabel(kLanguageLabelWidth, fontSize);
   }
   for (ButtonSettingSwitch* button : {mc_butMusic, mc_butSound}) {
     if (button == nullptr) continue;
@@ -104,6 +109,8 @@ void SubViewSettingMain::LayOut(bool _isPortrait) {
   }
   ColourLanguageButton();
 }
+
+const float SubViewSettingMain::kLanguageLabelWidth = 0.52f;
 
 void SubViewSettingMain::SetPortrait() {
   LayOut(true);

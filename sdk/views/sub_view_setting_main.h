@@ -29,6 +29,7 @@ class SubViewSettingMain final : public ASubViewSetting {
   [[nodiscard]] ButtonSettingSwitch* butSound() const { return mc_butSound; }
 
  private:
+  static const float kLanguageLabelWidth;
   void LayOut(bool _isPortrait);
   [[nodiscard]] static bool HasLanguages();
   void ColourLanguageButton();

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kChosenLook = 0.5f;
 const engine::Color kStarOn = engine::Color::FromHex("#FFD23F");
-const engine::Color kStarOff = engine::Color::FromHex("#D9DEE6");
+const engine::Color kStarOff = engine::Color::FromHex("#7D8A9C");
 
 }  // namespace
 

@@ -166,6 +166,23 @@ void ViewSettings::SetLanguage() {
 void ViewSettings::PlaceTabs() {
   const float a = m_isPortrait ? 0.028f : 0.055f;
   const float b = m_isPortrait ? 0.03f : 0.08f;
+  // The row stays on the screen, left of the play button in landscape: when the labels are too
+  // wide together each gets its share of the room (shrunk, then wrapped).
+  if (const IVemuViews* views = IVemuViews::_this()) {
+    const float room = views->screenFullSize().x - 2.0f * b - (m_isPortrait ? 0.0f : 0.55f) -
+                       a * static_cast<float>(ml_buttonSubViewType.size() - 1);
+    float total = 0.0f;
+    for (ButtonTextLine* tab : ml_buttonSubViewType) {
+      if (tab == nullptr) continue;
+      tab->LimitWidth(0.0f);  // measured whole first
+      total += tab->width();
+    }
+    if (total > room && total > 0.0f) {
+      for (ButtonTextLine* tab : ml_buttonSubViewType) {
+        if (tab != nullptr) tab->LimitWidth(room * tab->width() / total);
+      }
+    }
+  }
   float x = b;
   for (std::size_t i = 0; i < ml_buttonSubViewType.size(); ++i) {
     ButtonTextLine* tab = ml_buttonSubViewType[i];
