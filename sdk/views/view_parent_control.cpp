@@ -275,6 +275,8 @@ void ViewParentControl::LayOut(float _scale) {
   const IVemuViews* views = IVemuViews::_this();
   if (resources == nullptr || views == nullptr) return;
   const engine::Vec2 size = views->screenFullSize();
+  // Scaled first: the buttons' least tap size depends on it.
+  if (mh_transScale != nullptr) mh_transScale->GetTransform().SetLocalScale({_scale, _scale, 1.0f});
   if (mc_spRenFon != nullptr) {
     mc_spRenFon->SetSprite(resources->rect_180_angle_0_pivol_center());
     mc_spRenFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -301,7 +303,6 @@ void ViewParentControl::LayOut(float _scale) {
     const engine::Vec2 s = sprite ? sprite->Size() : engine::Vec2{0.4f, 0.4f};
     ml_butParentControl[i]->SetSprite(std::move(sprite), s.x, s.y);
   }
-  if (mh_transScale != nullptr) mh_transScale->GetTransform().SetLocalScale({_scale, _scale, 1.0f});
   if (!isAnimating() && isShown()) SetPanelY(0.0f);
 }
 
