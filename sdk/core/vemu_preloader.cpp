@@ -9,6 +9,7 @@
 #include "sdk/base/umtd.h"
 #include "sdk/core/i_fader.h"
 #include "sdk/core/vemu_center.h"
+#include "sdk/seam/i_fader.h"
 
 namespace Vemu {
 
