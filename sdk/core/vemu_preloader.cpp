@@ -7,7 +7,6 @@
 #include "engine/resources/scene_loader.h"
 #include "sdk/base/e_vemu_result.h"
 #include "sdk/base/umtd.h"
-#include "sdk/core/i_fader.h"
 #include "sdk/core/vemu_center.h"
 #include "sdk/seam/i_fader.h"
 
