@@ -52,6 +52,8 @@ class AView : public engine::Component, public IAView {
   // game (never out of the program, never out to a page); null while nothing should be pressed.
   [[nodiscard]] virtual AButton* autoplayButton() const { return nullptr; }
 
+  // The active language is written right to left: the screens lay themselves out mirrored.
+  [[nodiscard]] static bool isRightToLeft();
   // The shown screen that takes taps; null when none is shown.
   [[nodiscard]] static AView* topmost();
   // The frontmost SDK collider under the primary pointer's press this frame; null when the

@@ -82,6 +82,7 @@ void ViewLanguages::Relabel() {
     }
   }
   for (LanguagesButton* button : ml_buttonLanguageItems) button->SetLanguage(m_keyCategory);
+  LayOut(m_isPortrait);
 }
 
 void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
@@ -161,8 +162,9 @@ void ViewLanguages::LayOut(bool _isPortrait) {
   for (int i = 0; i < count; ++i) {
     const int column = i % columns;
     const int row = i / columns;
-    const float x =
-        (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) * kColumnPitch;
+    // The first language on the right for a language written right to left.
+    const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) *
+                    kColumnPitch * (isRightToLeft() ? -1.0f : 1.0f);
     const float y = -kRowPitch * static_cast<float>(row) - top;
     LanguagesButton* button = ml_buttonLanguageItems[static_cast<std::size_t>(i)];
     if (_isPortrait) {

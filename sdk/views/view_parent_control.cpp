@@ -268,6 +268,7 @@ void ViewParentControl::Finish() {
 void ViewParentControl::SetLanguage() {
   if (mh_textTitle1 != nullptr) mh_textTitle1->SetText(Locale("title1"));
   if (mh_textTitle2 != nullptr) mh_textTitle2->SetText(Locale("title2"));
+  LayOut(m_scale);
 }
 
 void ViewParentControl::LayOut(float _scale) {
@@ -294,6 +295,10 @@ void ViewParentControl::LayOut(float _scale) {
     const engine::Vec2 s = sprite ? sprite->Size() : engine::Vec2{0.2f, 0.2f};
     mc_butClosed->SetBgSprite(std::move(sprite));
     mc_butClosed->SetBgColliderSize(s.x, s.y);
+    // In the panel's top right corner, or its top left one for a language written right to left.
+    engine::Vec3 p = mc_butClosed->trans().LocalPosition();
+    p.x = std::abs(p.x) * (isRightToLeft() ? -1.0f : 1.0f);
+    mc_butClosed->trans().SetLocalPosition(p);
   }
   const ViewResources::TexturePtr textures[] = {resources->butYellow(), resources->butPink(),
                                                 resources->butGreen()};
@@ -307,11 +312,13 @@ void ViewParentControl::LayOut(float _scale) {
 }
 
 void ViewParentControl::SetPortrait() {
-  LayOut(0.48f);
+  m_scale = 0.48f;
+  LayOut(m_scale);
 }
 
 void ViewParentControl::SetLandscape() {
-  LayOut(1.0f);
+  m_scale = 1.0f;
+  LayOut(m_scale);
 }
 
 }  // namespace Vemu

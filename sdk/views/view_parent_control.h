@@ -91,6 +91,7 @@ class ViewParentControl final : public AView, public IViewParentControl {
   DL_OnButtonResponce mDl_onFinish;
   float m_angle = 0.0f;
   bool m_isMissed = false;
+  float m_scale = 1.0f;
   bool m_isInit = false;
 };
 

@@ -12,6 +12,7 @@
 #include "sdk/views/a_button.h"
 #include "sdk/views/button_text_line.h"
 #include "sdk/views/i_view_rate_app.h"
+#include "sdk/views/locales.h"
 #include "sdk/views/text_fit.h"
 #include "tests/sdk/views/views_fixture.h"
 
@@ -72,14 +73,21 @@ TEST_P(LayoutFitTest, LabelsFitTheirBoxesAndTheTabRowTheScreenInEveryLanguage) {
                              .GetComponent<engine::TextMesh>();
       EXPECT_LE(Overflow(*text, panel->Size().x * 0.9f), 0.0f) << title << " " << text->Text();
     }
-    // The tabs: inside the screen, and left of the play button in landscape.
-    const float limit = GetParam().width > GetParam().height ? screenRight - 0.4f : screenRight;
+    // The tabs: inside the screen and clear of the play button in landscape, from the left edge,
+    // or from the right one for a language written right to left.
+    const bool rtl = Vemu::Locales::IsRightToLeft(language);
+    const float play = GetParam().width > GetParam().height ? 0.4f : 0.0f;
     for (const char* tab : {"TabMain", "TabLegal", "TabSupport"}) {
       auto& object = Find(std::string("ViewsFullScreens/Settings/Top/Left/") + tab);
       const auto* text = object.GetComponent<Vemu::ButtonTextLine>()->text();
-      const float left = object.GetTransform().Position().x - rootX;
-      EXPECT_GE(left, -screenRight) << tab;
-      EXPECT_LE(left + text->Width(), limit) << tab << " \"" << text->Text() << "\"";
+      const float anchor = object.GetTransform().Position().x - rootX;
+      const float left = rtl ? anchor - text->Width() : anchor;
+      const float right = rtl ? anchor : anchor + text->Width();
+      EXPECT_GE(left, -screenRight + (rtl ? play : 0.0f)) << tab << " \"" << text->Text() << "\"";
+      EXPECT_LE(right, screenRight - (rtl ? 0.0f : play)) << tab << " \"" << text->Text() << "\"";
+      if (std::string(tab) == "TabMain") {
+        EXPECT_EQ(rtl, left > 0.0f) << "the first tab's side";
+      }
     }
   }
 }
