@@ -117,16 +117,20 @@ void ViewAppQuitTry::LayOut(bool _isPortrait) {
   const float height = _isPortrait ? 0.08f : 0.15f;
   const float right = (_isPortrait ? 0.89f : 0.8f) * hw;
   float laterWidth = 0.0f;
+  // "Later" at the end of the line, "quit" before it: on the right, or mirrored on the left for
+  // a language written right to left.
+  const float dir = rightToLeft ? -1.0f : 1.0f;
   const auto place = [&](AButton* _button, float _x) {
     if (_button == nullptr || _button->text() == nullptr) return 0.0f;
     _button->text()->SetFontSize(font);
-    _button->text()->SetAnchor(engine::TextAnchor::MiddleRight);
+    _button->text()->SetAnchor(rightToLeft ? engine::TextAnchor::MiddleLeft
+                                           : engine::TextAnchor::MiddleRight);
     const float width = views->GetWidthTextMesh(*_button->text());
-    _button->trans().SetLocalPosition({_x, y, -0.02f});
+    _button->trans().SetLocalPosition({_x * dir, y, -0.02f});
     if (_button->boxCollider() == nullptr) return width;
     _button->SetBgColliderSize(width, height);
     const float target = _button->boxCollider()->Size().x;
-    _button->boxCollider()->SetOffset({-target / 2.0f, 0.0f});
+    _button->boxCollider()->SetOffset({-dir * target / 2.0f, 0.0f});
     return target;
   };
   laterWidth = place(mh_butLaiter, right);
