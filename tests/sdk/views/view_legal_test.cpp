@@ -20,7 +20,8 @@ TEST_F(LegalTest, DocumentsComeInTheChosenLanguageOrInEnglish) {
   };
   for (const Case& c : {Case{10, Vemu::EButton::_PRIVACY_POLICY, "Privacy policy"},
                         Case{30, Vemu::EButton::_PRIVACY_POLICY, "Политика конфиденциальности"},
-                        Case{30, Vemu::EButton::_TERMS_OF_USE, "Terms of use"},
+                        Case{30, Vemu::EButton::_TERMS_OF_USE, "Условия использования"},
+                        Case{22, Vemu::EButton::_TERMS_OF_USE, "Terms of use"},
                         Case{15, Vemu::EButton::_PRIVACY_POLICY, "Privacy policy"}}) {
     Vemu::ILocales::_this()->SetLanguageActive(c.language);
     Vemu::IViewLegal::_this()->Show(
