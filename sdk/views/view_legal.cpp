@@ -55,6 +55,7 @@ void ViewLegal::Show(EButton::E _eButton, DL_OnDone _onPause, DL_OnDone _onFinis
   mDL_onFinish = std::move(_onFinish);
   ThroughBlack([this, onPause = std::move(_onPause)] {
     if (onPause) onPause();
+    LayOut(m_isPortrait);  // the close button's side follows the language
     LoadDocument();
     AView::Show();
   });
@@ -76,6 +77,9 @@ void ViewLegal::LoadDocument() {
     if (locales != nullptr) {
       mh_textBody->SetLanguage(Locales::GetTextLanguage(locales->GetLanguage()));
     }
+    // Lines start at the right for a language written right to left.
+    mh_textBody->SetAlignment(isRightToLeft() ? engine::TextAlignment::Right
+                                              : engine::TextAlignment::Left);
   }
   if (mh_textBodyLink != nullptr) mh_textBodyLink->SetText(Locale("linkToSite"));
   PlaceLink();
