@@ -142,7 +142,7 @@ engine::Routine ViewRateApp::IEChosen(int _stars) {
     }
     gate->Show([this](EButtonResponse _gate) {
       if (_gate == EButtonResponse::_YES) {
-        if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->RateAppGotoMarket();
+        if (IVemuCenterViews* center = IVemuCenterViews::_this()) (void)center->RateAppGotoMarket();
       }
       Finish(EButtonResponse::_YES);
     });
