@@ -78,7 +78,6 @@ void Scenario::SetScenario(std::vector<std::shared_ptr<ARule>> _rules) {
   ml_listRules.emplace();
   mc_adUnitLoader.Clear();
   ++m_listSerial;
-  m_emptyAnswers = 0;
   for (std::shared_ptr<ARule>& rule : _rules) {
     if (!rule) continue;
     const EAdNetworkType::E network = rule->GetAdNetworkType();
@@ -188,7 +187,7 @@ void Scenario::ReloadStored() {
   if (qurator == nullptr) return;
   const std::uint64_t before = m_listSerial;
   qurator->ParseScenarioNew(me_adUnitType, "", true, false);
-  AfterAnswer(before);
+  AfterAnswer(before, false);
 }
 
 void Scenario::AskServer() {
@@ -201,7 +200,7 @@ void Scenario::AskServer() {
   DL_OnReceive onReceive = [this, alive = Alive(), before, curator = std::move(curator)](
                                const std::string& _json, const std::any& _object) {
     curator(_json, _object);
-    if (!alive.expired()) AfterAnswer(before);
+    if (!alive.expired()) AfterAnswer(before, true);
   };
   if (isInitDone) {
     net->QuratorScenarioGet(std::move(onReceive), me_adUnitType, 1);
@@ -210,12 +209,15 @@ void Scenario::AskServer() {
   }
 }
 
-void Scenario::AfterAnswer(std::uint64_t _listSerialBefore) {
-  if (m_listSerial != _listSerialBefore) return;
+void Scenario::AfterAnswer(std::uint64_t _listSerialBefore, bool _isServer) {
   const Qurator* qurator = Qurator::_this();
-  if (qurator != nullptr && qurator->HasWaitingRules(me_adUnitType)) return;
+  const bool isWaiting = qurator != nullptr && qurator->HasWaitingRules(me_adUnitType);
+  if (m_listSerial != _listSerialBefore || isWaiting) {
+    if (_isServer) m_emptyAnswers = 0;
+    return;
+  }
   if (ml_listRules && !ml_listRules->empty()) return;
-  ++m_emptyAnswers;
+  if (_isServer) ++m_emptyAnswers;
   if (!m_retryAt) GetNewScenario();
 }
 

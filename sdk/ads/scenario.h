@@ -95,8 +95,10 @@ class Scenario : public IScenario, public IScenarioAdUnits {
  private:
   void ReloadStored();
   void AskServer();
-  // After an answer: whether it brought this type a list (now or waiting for its hand-over).
-  void AfterAnswer(std::uint64_t _listSerialBefore);
+  // After an answer (of the server, or the stored scenarios): whether it brought this type a list,
+  // now or waiting for its hand-over; without one, the next try is scheduled. Only the server's
+  // answers count towards the two empty ones after which the stored scenario is reloaded.
+  void AfterAnswer(std::uint64_t _listSerialBefore, bool _isServer);
 
   std::uint64_t m_listSerial = 0;
   int m_emptyAnswers = 0;
