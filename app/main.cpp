@@ -15,6 +15,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/game_components.h"
 #include "plugin/plugin.h"
+#include "plugin/plugin_settings.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/core/sdk_components.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
+  // The desktop plug-in's test ads as the --config file (read by Init) sets them.
+  plugin::PluginSettings::ApplyConfig();
   const int status = runtime.Run();
   // The SDK's process-wide objects go while the world they run in still stands.
   Vemu::SdkSlots::ResetAll();
