@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/placeholder_presenter.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
@@ -83,9 +84,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
-  // The desktop plug-in's test ads as the --config file (read by Init) sets them.
+  // The desktop plug-in's test ads as the --config file (read by Init) sets them, drawn as
+  // placeholders by the SDK.
   plugin::PluginSettings::ApplyConfig();
+  plugin::TestAdPresenter::Set(std::make_shared<app::PlaceholderPresenter>());
   const int status = runtime.Run();
+  plugin::TestAdPresenter::Set(nullptr);
   // The SDK's process-wide objects go while the world they run in still stands.
   Vemu::SdkSlots::ResetAll();
   return status;
