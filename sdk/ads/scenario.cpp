@@ -6,11 +6,11 @@
 #include "engine/core/log.h"
 #include "sdk/base/ad_clock.h"
 #include "sdk/base/build_config.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/platform.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/t_qurator_scenario.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 namespace {

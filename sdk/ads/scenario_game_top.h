@@ -9,8 +9,8 @@
 
 #include "sdk/ads/scenario.h"
 #include "sdk/base/e_gravity.h"
-#include "sdk/core/dl_on_done.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/dl_on_done.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

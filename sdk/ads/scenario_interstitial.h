@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "sdk/ads/scenario.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 
