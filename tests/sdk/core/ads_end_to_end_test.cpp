@@ -93,8 +93,15 @@ TEST_F(AdsEndToEndTest, OutsideKidsModeEveryShowingIsReportedOnce) {
   ASSERT_TRUE(RunUntil([&] { return !reward.empty(); }, 20.0));
   EXPECT_EQ(reward, "1stars3");
 
-  // The banner rotates every 8 s of play.
-  ASSERT_TRUE(RunUntil([&] { return Events(nonKids, "/api/ETShow", "0").size() >= 3; }, 30.0));
+  // The banner rotates every 8 s of play: two showings of each AdMob rule, then the house rule,
+  // which fails while the SDK has no house loader (reported, with its creative).
+  ASSERT_TRUE(RunUntil([&] { return !Events(nonKids, "/api/ETLoadFailed", "0").empty(); }, 30.0));
+  const refserver::RecordedRequest failed = Events(nonKids, "/api/ETLoadFailed", "0").front();
+  EXPECT_EQ(Names(failed), (std::vector<std::string>{
+                               "Bundle", "GAID", "GaidType", "OSint", "AdNetworkId", "AdPriceLevel",
+                               "VemuAdId", "BundleVer", "AdTypeId", "T", "SDKVerC", "ErrorType"}));
+  EXPECT_EQ(FieldOf(failed, "VemuAdId"), "house-banner-7");
+  EXPECT_EQ(FieldOf(failed, "ErrorType"), "100");
   ASSERT_TRUE(RunUntil([&] { return !Events(nonKids, "/api/ETReward", "").empty(); }));
 
   EXPECT_EQ(Events(nonKids, "/api/ETShow", "1").size(), 1u);
@@ -107,11 +114,8 @@ TEST_F(AdsEndToEndTest, OutsideKidsModeEveryShowingIsReportedOnce) {
                                                   "AdTypeId", "T", "SDKVerC", "RuleId"}));
     if (FieldOf(r, "AdTypeId") == "0") ++bannerRules[FieldOf(r, "RuleId")];
   }
-  // The rules' own ids; the rule limited to two showings shows at most twice.
-  for (const auto& [rule, count] : bannerRules) {
-    EXPECT_TRUE(rule == "1101" || rule == "1102") << rule;
-  }
-  EXPECT_LE(bannerRules["1102"], 2);
+  // The rules' own ids, each rule limited to two showings shown twice.
+  EXPECT_EQ(bannerRules, (std::map<std::string, int>{{"1101", 2}, {"1102", 2}}));
   EXPECT_EQ(FieldOf(Events(nonKids, "/api/ETShow", "1").front(), "RuleId"), "1201");
   const refserver::RecordedRequest rewardEvent = Events(nonKids, "/api/ETReward", "").front();
   EXPECT_EQ(Names(rewardEvent),
@@ -132,7 +136,7 @@ TEST_F(AdsEndToEndTest, TheDefaultsLoadAndReportNoAd) {
   Ads().InterstitialShow(nullptr,
                          [&calls](std::int32_t _s) { calls.push_back(std::to_string(_s)); });
   EXPECT_EQ(calls, (std::vector<std::string>{"1"}));  // not in use
-  (void)RunUntil([] { return false; }, 3.0);  // a few seconds of play
+  (void)RunUntil([] { return false; }, 3.0);          // a few seconds of play
   for (const refserver::RecordedRequest& r : server.Requests()) {
     EXPECT_EQ(r.path.rfind("/api/ET", 0), std::string::npos) << r.path;
   }
