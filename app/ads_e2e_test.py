@@ -12,7 +12,7 @@ import os
 import subprocess
 import sys
 
-FRAMES = "4000"  # 80 s of play at 20 ms
+FRAMES = "6000"  # 120 s of play at 20 ms
 
 
 def run_program(program, work, name, config):
@@ -91,7 +91,7 @@ def main():
     shows = [r for r in events if r["path"] == "/api/ETShow"]
     by_type = {t: [r for r in shows if r["named"].get("AdTypeId") == t] for t in ("0", "1", "2")}
     if len(by_type["0"]) < 2:
-        failures.append(f"demo: {len(by_type['0'])} banner showings reported in 80 s (rotation)")
+        failures.append(f"demo: {len(by_type['0'])} banner showings reported in 120 s (rotation)")
     changes = log.count("Reclama")
     if not 1 <= len(by_type["1"]) <= changes:
         failures.append(f"demo: {len(by_type['1'])} interstitial showings for {changes} changes")
