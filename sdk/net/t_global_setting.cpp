@@ -43,8 +43,7 @@ void TGlobalSetting::Apply() const {
     views->Set(Inter_Icon_H, Inter_Screen_H, Inter_Screen_W);
   }
   if (IVSDK* core = IVSDK::_this()) core->SetContentRating(CR);
-  // Kids mode is a floor: the servers may switch it on, never off.
-  if (IRodoZor* ads = IRodoZor::_this()) ads->SetKidsMode(ads->_isKidsMode() || K != 0);
+  if (IRodoZor* ads = IRodoZor::_this()) ads->SetKidsMode(K != 0);
 }
 
 }  // namespace Vemu

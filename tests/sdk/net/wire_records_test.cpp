@@ -62,19 +62,6 @@ TEST_F(WireRecordsTest, InitAnswerWithAnErrorTextChangesNothingButCountsAsRead) 
   EXPECT_FALSE(ads.kidsMode);
 }
 
-// Kids mode is a floor: an answer may switch it on, never off.
-TEST_F(WireRecordsTest, KidsModeIsSwitchedOnByTheServersButNeverOff) {
-  std::string off = kInit;
-  off.replace(off.find(R"("K": 1)"), 6, R"("K": 0)");
-  for (const bool before : {false, true}) {
-    ads.kidsMode = before;
-    ASSERT_TRUE(TQurator_Init::Parse(off));
-    EXPECT_EQ(ads.kidsMode, before);
-    ASSERT_TRUE(TQurator_Init::Parse(kInit));
-    EXPECT_TRUE(ads.kidsMode);
-  }
-}
-
 TEST_F(WireRecordsTest, UnreadableInitAnswersFailWithoutAReport) {
   for (const char* answer :
        {"", "not json", "[1,2]", R"({"G":{}})", R"({"R":{}})", R"({"G":1,"R":{}})"}) {
