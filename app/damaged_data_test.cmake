@@ -1,6 +1,6 @@
-# A damaged scene or template ends the run within a few frames with status 2 and one error line
-# that names the file; a damaged single picture is skipped and the game plays on. Each case runs
-# on a copy of the game data with one file replaced.
+# A damaged scene or a template it names ends the run within a few frames with status 2 and one
+# error line that names the file; a damaged SDK template or single picture is said and the game
+# plays on. Each case runs on a copy of the game data with one file replaced.
 cmake_policy(SET CMP0007 NEW)  # empty contents are a case of their own
 set(root "${OUT}/damaged")
 file(REMOVE_RECURSE "${root}")
@@ -12,8 +12,8 @@ set(cases
   "Scenes/game.json||2|Scenes/game.json is damaged"
   "Scenes/game.json|${garbage}|2|Scenes/game.json is damaged"
   "scenes.json|{\"scenes\": [\"Scenes/preloader\"]}|2|scenes.json lists no scene with build index 1"
-  "Vemu/vemuCenter.json|<truncated>|2|Vemu/vemuCenter.json is damaged"
-  "Vemu/vemuViews.json|${garbage}|2|Vemu/vemuViews.json is damaged"
+  "Vemu/vemuCenter.json|<truncated>|0|"
+  "Vemu/vemuViews.json|${garbage}|0|"
   "Game/Players/Player0.json||2|Game/Players/Player0.json is damaged"
   "Vemu/Offline/black.svg|${svg_huge}|0|")
 set(n 0)

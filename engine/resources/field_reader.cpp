@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -26,6 +27,8 @@ void ReferenceResolver::Resolve(GameObject* root) {
       target = p.path == "." ? root : root->Find(p.path);
     }
     if (target == nullptr) {
+      // After a damaged file has been said (the run ends), what it leaves unresolved is no news.
+      if (DataFailure::IsRaised()) continue;
       Log::Error("resources", "%s: reference '%s' names no object",
                  p.context.empty() ? "scene" : p.context.c_str(), p.path.c_str());
       continue;

@@ -36,10 +36,8 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
   if (!text) return std::nullopt;
   nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
-    // Scenes and templates are the program's own files: a damaged one ends the run.
     Log::Error("scene", "%.*s.json is damaged: not valid JSON%s", static_cast<int>(path.size()),
                path.data(), text->empty() ? " (empty)" : "");
-    DataFailure::Raise();
     return std::nullopt;
   }
   return doc;
@@ -306,7 +304,6 @@ GameObject* SceneLoader::Instantiate(std::string_view path, Transform* parent) {
   if (!TemplateRoot(*doc).is_object()) {
     Log::Error("scene", "%.*s.json is damaged: a template must hold one object",
                static_cast<int>(path.size()), path.data());
-    DataFailure::Raise();
     return nullptr;
   }
   return Build(TemplateRoot(*doc), parent, path);
