@@ -188,6 +188,9 @@ void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  // The frame's objects see a resize in the frame it arrives, not one frame late at render time:
+  // what follows the screen's edges is placed before it is drawn.
+  Camera::SetOutputSize(m_platform->Render().OutputWidth(), m_platform->Render().OutputHeight());
   if (Screen::IsKeepAwake() != m_keepAwake) {
     m_keepAwake = Screen::IsKeepAwake();
     m_platform->SetKeepAwake(m_keepAwake);

@@ -1,5 +1,7 @@
 #include "game/core/c_ui.h"
 
+#include <algorithm>
+
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -52,21 +54,38 @@ C_Button* C_UI::Button(int _idButton) const {
 
 void C_UI::f_Init() {
   if (mc_this == nullptr) mc_this = this;
-  if (const engine::Camera* camera = engine::Camera::Main()) {
-    const float half = camera->ViewSize().x * 0.5f;
-    const float cx = camera->GetTransform().Position().x;
-    auto place = [](engine::GameObject* _anchor, float _x) {
-      if (_anchor == nullptr) return;
-      const engine::Vec3 p = _anchor->GetTransform().Position();
-      _anchor->GetTransform().SetPosition({_x, 0, p.z});
-    };
-    place(mt_leftAnchor, cx - half);
-    place(mt_rightAnchor, cx + half);
-  }
+  m_fittedWidth = 0;
+  f_FitScreen();
   m_clik = false;
   for (C_Button* button : c_button) {
     if (button != nullptr) button->f_Init();
   }
+}
+
+void C_UI::Update() {
+  f_FitScreen();
+}
+
+void C_UI::f_FitScreen() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  const int width = engine::Camera::OutputWidth();
+  const int height = engine::Camera::OutputHeight();
+  if (width == m_fittedWidth && height == m_fittedHeight) return;
+  m_fittedWidth = width;
+  m_fittedHeight = height;
+  if (m_sceneHalfHeight <= 0) m_sceneHalfHeight = camera->OrthographicSize();
+  camera->SetOrthographicSize(
+      std::max(m_sceneHalfHeight, kMinViewWidth * 0.5f / engine::Camera::Aspect()));
+  const float half = camera->ViewSize().x * 0.5f;
+  const float cx = camera->GetTransform().Position().x;
+  auto place = [](engine::GameObject* _anchor, float _x) {
+    if (_anchor == nullptr) return;
+    const engine::Vec3 p = _anchor->GetTransform().Position();
+    _anchor->GetTransform().SetPosition({_x, 0, p.z});
+  };
+  place(mt_leftAnchor, cx - half);
+  place(mt_rightAnchor, cx + half);
 }
 
 void C_UI::f_ActivButton(int _idButton) {

@@ -2,6 +2,11 @@
 // The in-game buttons by index (0 quit, 1 rate, 2 settings, 3 sound, 4 play, 5 back, 6 next; an
 // element may be empty), their actions, and the click gate m_clik that every touchable game item
 // checks before it reacts. Quit and settings go to the SDK through the seam.
+//
+// It also keeps the game's view on the screen as the screen is now: every frame, when the output
+// changed size (a resize, full screen, a turn to portrait), the main camera is fitted so that at
+// least kMinViewWidth world units show across (narrower screens get more floor and sky), and the
+// edge anchors move to the new edges; the buttons hang under them and follow.
 
 #include <vector>
 
@@ -22,7 +27,14 @@ class C_UI : public engine::Component {
   void Load(const engine::FieldReader& fields) override;
   ~C_UI() override;
 
+  // The narrowest view the levels are laid out for: 4:3 at the scene's view height of 3.
+  static constexpr float kMinViewWidth = 4.0f;
+
   void f_Init();
+  void Update() override;
+  // Fits the camera and places the anchors for the current output size; cheap when nothing
+  // changed.
+  void f_FitScreen();
   void f_ActivButton(int _idButton);
   void f_DiactivButton(int _idButton);
   void f_WaitButton(int _idButton);
@@ -40,6 +52,11 @@ class C_UI : public engine::Component {
   engine::AnimationCurve ac_clik;
 
   static inline C_UI* mc_this = nullptr;
+
+ private:
+  float m_sceneHalfHeight = -1;  // the camera's half height as the scene sets it
+  int m_fittedWidth = 0;
+  int m_fittedHeight = 0;
 };
 
 }  // namespace game
