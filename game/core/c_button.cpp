@@ -97,7 +97,13 @@ engine::Routine C_Button::IEClik() {
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_Clik(e_enum);
   StopRoutine("IEWait");
   C_UI* ui = C_UI::mc_this;
-  ui->m_clik = false;
+  // A button that changes the level holds the gate from its press: nothing may reopen it while
+  // it bounces, before the change itself begins.
+  if (e_enum == E_Buttons::play || e_enum == E_Buttons::back || e_enum == E_Buttons::next) {
+    ui->f_HoldClik();
+  } else {
+    ui->m_clik = false;
+  }
   float step = 0;
   while (step < 1) {
     step += 1.5f * engine::Time::DeltaTime();

@@ -105,6 +105,7 @@ void C_GameMananger::f_ChangeLevel() {
   if (!f_CanChange()) return;
   m_isChanging = true;
   m_game = false;
+  c_ui->f_HoldClik();
   StartRoutine(IEChangeLevel(false), "IEChangeLevel");
 }
 
@@ -112,6 +113,7 @@ void C_GameMananger::f_Return() {
   if (!f_CanChange()) return;
   m_isChanging = true;
   m_game = false;
+  c_ui->f_HoldClik();
   m_idWorkLevel = -1;
   StartRoutine(IEChangeLevel(true), "IEChangeLevel");
 }

@@ -57,9 +57,24 @@ void C_UI::f_Init() {
   m_fittedWidth = 0;
   f_FitScreen();
   m_clik = false;
+  m_clikHeld = false;
   for (C_Button* button : c_button) {
     if (button != nullptr) button->f_Init();
   }
+}
+
+void C_UI::f_HoldClik() {
+  m_clikHeld = true;
+  m_clik = false;
+}
+
+void C_UI::f_OpenClik() {
+  if (!m_clikHeld) m_clik = true;
+}
+
+void C_UI::f_OpenLevelClik() {
+  m_clikHeld = false;
+  m_clik = true;
 }
 
 void C_UI::Update() {
@@ -119,20 +134,20 @@ void C_UI::f_Clik(E_Buttons _enum) {
           if (_response == Vemu::EButtonResponse::_YES) {
             if (Vemu::IVemuCenter* center = Vemu::IVemuCenter::_this()) center->AppQuit();
           }
-          if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+          if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
           if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->_isWork(true);
         });
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::vemu:
       if (Vemu::IVemuCenter* center = Vemu::IVemuCenter::_this()) {
         center->ShowSetting(OnSettingBeforeShowing, [] {
-          if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+          if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
         });
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::play:
@@ -150,11 +165,11 @@ void C_UI::f_Clik(E_Buttons _enum) {
       if (C_SaundController::mc_this != nullptr) {
         C_SaundController::mc_this->f_SetSaund();
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::rate:
-      m_clik = true;
+      f_OpenClik();
       break;
     default:
       break;

@@ -42,6 +42,15 @@ class C_UI : public engine::Component {
   void f_HideButton(int _idButton);
   void f_Clik(E_Buttons _enum);
 
+  // The click gate's three doors. A level change holds the gate shut from the moment it is asked
+  // for (a change button pressed, a level's timer) until the next level's opening routine opens
+  // it with f_OpenLevelClik; f_OpenClik, for everything else that reopens it (a toy landed, a
+  // child walked back, the sound toggled, an SDK screen answered), does nothing meanwhile.
+  void f_HoldClik();
+  void f_OpenClik();
+  void f_OpenLevelClik();
+  [[nodiscard]] bool IsClikHeld() const { return m_clikHeld; }
+
   // The button at an index, or null for an empty element or an index outside the array.
   [[nodiscard]] C_Button* Button(int _idButton) const;
 
@@ -54,6 +63,7 @@ class C_UI : public engine::Component {
   static inline C_UI* mc_this = nullptr;
 
  private:
+  bool m_clikHeld = false;
   float m_sceneHalfHeight = -1;  // the camera's half height as the scene sets it
   int m_fittedWidth = 0;
   int m_fittedHeight = 0;
