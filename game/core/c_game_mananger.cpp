@@ -137,6 +137,8 @@ engine::Routine C_GameMananger::IEChangeLevel(bool _return) {
 }
 
 void C_GameMananger::f_FaderActiv() {
+  // A finger still down lets go of what it held: nothing it carried reaches the next level.
+  c_touchController->f_DoneTouch();
   c_playerController->f_ReloadedPlayer();
   c_usedLevel->f_Diactiv();
   // Whatever the level left behind, the buttons of a level never outlive it.
