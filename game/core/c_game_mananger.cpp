@@ -102,7 +102,9 @@ bool C_GameMananger::f_CanChange() const {
 }
 
 void C_GameMananger::f_ChangeLevel() {
-  if (!f_CanChange()) return;
+  // A level's timer that ends while `back` or `next` bounces yields: the press was accepted
+  // first, and it alone makes the one change.
+  if (!f_CanChange() || c_ui->IsChangePressed()) return;
   m_isChanging = true;
   m_game = false;
   c_ui->f_HoldClik();

@@ -58,6 +58,7 @@ void C_UI::f_Init() {
   f_FitScreen();
   m_clik = false;
   m_clikHeld = false;
+  m_changePressed = false;
   for (C_Button* button : c_button) {
     if (button != nullptr) button->f_Init();
   }

@@ -50,6 +50,10 @@ class C_UI : public engine::Component {
   void f_OpenClik();
   void f_OpenLevelClik();
   [[nodiscard]] bool IsClikHeld() const { return m_clikHeld; }
+  // A change button (play, back, next) has been pressed and is bouncing: its change is on its
+  // way, and a level's own timer yields to it rather than take the level elsewhere.
+  void f_PressChange(bool _pressed) { m_changePressed = _pressed; }
+  [[nodiscard]] bool IsChangePressed() const { return m_changePressed; }
 
   // The button at an index, or null for an empty element or an index outside the array.
   [[nodiscard]] C_Button* Button(int _idButton) const;
@@ -64,6 +68,7 @@ class C_UI : public engine::Component {
 
  private:
   bool m_clikHeld = false;
+  bool m_changePressed = false;
   float m_sceneHalfHeight = -1;  // the camera's half height as the scene sets it
   int m_fittedWidth = 0;
   int m_fittedHeight = 0;
