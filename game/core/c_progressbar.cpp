@@ -84,8 +84,8 @@ void C_Progressbar::f_StarDone() {
   StopRoutine("IEPulse");
   if (Fill() < m_maxCountBar) {
     // With a target that does not divide the full length (19: 40/19 a star) the tenth star
-    // would carry the count past the target; the bar is drawn up to the target and no further.
-    m_count = std::min(m_count + 2.0f * kFullLength / m_maxCountBar, m_maxCountBar);
+    // carries the count past the target: the bar is drawn full, and never past its length.
+    m_count = std::min(m_count + 2.0f * kFullLength / m_maxCountBar, kFullLength);
     SetTwoKeys(ac_progress, Fill(), m_count);
     StartRoutine(IEFill(), "IEFill");
   } else {
@@ -144,7 +144,7 @@ engine::Routine C_Progressbar::IEFill() {
   float step = 0;
   while (step < 1 && Fill() < kFullLength) {
     step += 2.0f * engine::Time::DeltaTime();
-    f_SetFill(std::min(ac_progress.Evaluate(std::min(step, 1.0f)), m_maxCountBar));
+    f_SetFill(std::min(ac_progress.Evaluate(std::min(step, 1.0f)), kFullLength));
     co_await engine::NextFrame{};
   }
   f_CheckDone();
