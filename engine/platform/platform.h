@@ -42,6 +42,8 @@ class Platform {
   [[nodiscard]] virtual int ScreenHeight() const = 0;
 
   virtual void SetKeepAwake(bool awake) = 0;
+  // The window is minimised or hidden: nothing of it can be seen. Never true headless.
+  [[nodiscard]] virtual bool IsHidden() const { return false; }
   virtual void ToggleFullscreen() = 0;
 
   // Seconds since an arbitrary start, monotonic and fine-grained.

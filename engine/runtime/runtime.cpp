@@ -30,6 +30,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/app_pause.h"
 #include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
@@ -248,11 +249,32 @@ bool Runtime::WriteScreenshot(const std::string& path) {
   return true;
 }
 
+bool Runtime::WaitWhileHidden() {
+  const bool hidden = m_platform->IsHidden() && !m_platform->QuitRequested();
+  if (hidden != AppPause::IsPaused()) {
+    AppPause::Set(hidden);
+    // The screen saver may run while nothing is seen; Frame puts the program's wish back after.
+    if (hidden) {
+      m_platform->SetKeepAwake(false);
+      m_keepAwake = false;
+    }
+  }
+  if (!hidden) return false;
+  m_platform->PollEvents(m_subsystems->input);
+  m_platform->SleepSeconds(0.1);
+  return true;
+}
+
 int Runtime::Run() {
   const bool fixed = m_options.fixedDelta > 0.0f;
   double previous = m_platform->Now();
   float deltaTime = fixed ? m_options.fixedDelta : 1.0f / 60.0f;
   while (!m_quit) {
+    if (WaitWhileHidden()) {
+      // The time in the background is no frame time: the game goes on where it stopped.
+      previous = m_platform->Now();
+      continue;
+    }
     const double frameStart = m_platform->Now();
     const double cpuStart = m_options.frameTimes ? ThreadCpuSeconds() : 0.0;
     Frame(deltaTime);

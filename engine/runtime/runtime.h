@@ -46,6 +46,9 @@ class Runtime {
  private:
   struct Subsystems;
   void Frame(float deltaTime);
+  // While the window is minimised or hidden: tells AppPause, reads events a few times a second
+  // and steps no frame; true while it lasts.
+  bool WaitWhileHidden();
   bool WriteScreenshot(const std::string& path);
 
   RuntimeOptions m_options;

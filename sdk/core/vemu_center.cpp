@@ -11,6 +11,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/app_pause.h"
 #include "engine/runtime/application.h"
 #include "engine/system/system.h"
 #include "sdk/ads/rodo_zor.h"
@@ -70,6 +71,8 @@ void VemuCenter::OnDestroy() {
 }
 
 void VemuCenter::ClearSlots() {
+  if (m_pauseListener != 0) engine::AppPause::Unlisten(m_pauseListener);
+  m_pauseListener = 0;
   if (mi_instance != this) return;
   mi_instance = nullptr;
   IVemuCenter::Set_this(nullptr);
@@ -131,6 +134,8 @@ void VemuCenter::Init(DL_OnResult _onResult) {
   IVemuCenterViews::Set_this(this);
   mDL_onResult = std::move(_onResult);
   m_routineHost = this;
+  // The window minimised or hidden pauses the timer thread, and with it the play time.
+  m_pauseListener = engine::AppPause::Listen([this](bool _isPause) { OnAppPause(_isPause); });
 
   dbLocal::Create();
   Qurator::Create([this](DL_OnDone _onDone) { OnQuratorInitFirst(std::move(_onDone)); });

@@ -109,6 +109,7 @@ class VemuCenter final : public engine::Component,
   static inline VemuCenter* mi_instance = nullptr;
 
   bool m_isEventsActive = false;
+  int m_pauseListener = 0;  // AppPause's handle while the centre listens
   std::string m_eventsUID;
   std::string m_developerName;
   std::string m_urlYourSite;

@@ -177,13 +177,42 @@ void SdlPlatform::PollEvents(Input& input) {
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        HandleWindowEvent(event.window.event);
         break;
       default:
         break;
     }
   }
   input.SetScreenSize(m_width, m_height);
+}
+
+void SdlPlatform::HandleWindowEvent(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateSize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      SetHidden(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      SetHidden(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::SetHidden(bool hidden) {
+  if (m_hidden == hidden) return;
+  m_hidden = hidden;
+  // The mixer plays through SDL's first output device: pausing it stops the music and every
+  // effect where they are, and the mixing thread waits, until the window is back.
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_PauseAudio(hidden ? 1 : 0);
+  Log::Info("platform", hidden ? "window hidden: paused" : "window back: playing on");
 }
 
 void SdlPlatform::SetKeepAwake(bool awake) {

@@ -1,16 +1,19 @@
 // The SDK centre after start-up: the player's switches, the parental gate behind the touch
 // blockers, analytics off without an account, no reminder when the template turns it off, and the
-// store and site pages through the system's opener.
+// store and site pages through the system's opener, and no play time counted while the app is
+// in the background.
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/runtime/app_pause.h"
 #include "engine/system/url_opener.h"
 #include "sdk/base/i_vemu_center_sdk.h"
 #include "sdk/base/i_vemu_screens.h"
 #include "sdk/core/i_vemu_center.h"
 #include "sdk/core/vemu_notification.h"
+#include "sdk/net/thread_timer.h"
 #include "tests/sdk/core/startup_fixture.h"
 
 namespace kg_test {
@@ -124,6 +127,19 @@ TEST_F(VemuCenterTest, StoreAndSitePagesGoToTheSystemsOpener) {
   centre.MoreGames();
   EXPECT_EQ(opened(), "market://search?q=pub:RodoZor");
   engine::UrlOpener::SetCommand({});
+}
+
+TEST_F(VemuCenterTest, TheAppInTheBackgroundCountsNoPlayTime) {
+  StartProgram();
+  Vemu::ThreadTimer* timer = Vemu::ThreadTimer::Instance();
+  ASSERT_NE(timer, nullptr);
+  const int before = timer->GetActiveTimeInSecond(0);
+  engine::AppPause::Set(true);
+  for (int i = 0; i < 5; ++i) timer->OnFrame(1.5f);
+  EXPECT_EQ(timer->GetActiveTimeInSecond(0), before);
+  engine::AppPause::Set(false);
+  for (int i = 0; i < 5; ++i) timer->OnFrame(1.5f);
+  EXPECT_GT(timer->GetActiveTimeInSecond(0), before);
 }
 
 }  // namespace
