@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_star.h"
@@ -25,6 +26,22 @@ void C_Progressbar::Load(const engine::FieldReader& fields) {
   ac_muveBar = engine::ReadCurve(fields, "ac_muveBar", ac_muveBar);
   ac_progress = engine::ReadCurve(fields, "ac_progress", ac_progress);
   fields.Components("c_star", c_star);
+  m_reach = fields.Vector2("m_reach", m_reach);
+  m_edgeClear = fields.Float("m_edgeClear", m_edgeClear);
+}
+
+void C_Progressbar::Update() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  const float half = camera->ViewSize().x * 0.5f - m_edgeClear;
+  const float x = camera->GetTransform().Position().x - GetTransform().Position().x;
+  const float room = std::min(half + x, half - x);
+  const float s = std::clamp(room / std::max(m_reach.x, m_reach.y), 0.1f, 1.0f);
+  if (GetTransform().LocalScale().x == s) return;
+  GetTransform().SetLocalScale({s, s, 1});
+  // The bar's shown height (its local y 1.2) stays where it is at full size.
+  const engine::Vec3 p = GetTransform().LocalPosition();
+  GetTransform().SetLocalPosition({p.x, 1.2f * (1 - s), p.z});
 }
 
 C_Progressbar::~C_Progressbar() {

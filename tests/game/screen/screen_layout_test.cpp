@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Rect {
     return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1;
   }
 };
+
+std::ostream& operator<<(std::ostream& _out, const Rect& _r) {
+  return _out << "(" << _r.x0 << ", " << _r.y0 << ")..(" << _r.x1 << ", " << _r.y1 << ")";
+}
 
 Rect WorldRect(const engine::BoxCollider& _box) {
   const engine::Transform& t = _box.GetTransform();
@@ -87,11 +92,19 @@ class ScreenLayoutTest : public ScreenFixture, public ::testing::WithParamInterf
   void ExpectComposed(const Shape& _shape) {
     SCOPED_TRACE(std::string("level ") + std::to_string(GetParam()) + " at " + _shape.name);
     const Rect view = ViewRect();
+    const auto items = Touchables();
+    for (const auto& [name, rect] : items) {
+      EXPECT_TRUE(rect.Inside(view)) << name << " lies outside the view: " << rect;
+    }
     for (int id = 0; id < 7; ++id) {
       game::C_Button* button = Ui().Button(id);
       if (button == nullptr || !button->IsShown()) continue;
-      EXPECT_TRUE(WorldRect(*button->Collider()).Inside(view))
-          << "button " << id << " lies outside the view";
+      const Rect b = WorldRect(*button->Collider());
+      EXPECT_TRUE(b.Inside(view)) << "button " << id << " lies outside the view";
+      for (const auto& [name, rect] : items) {
+        EXPECT_FALSE(b.Overlaps(rect))
+            << "button " << id << " " << b << " covers " << name << " " << rect;
+      }
     }
   }
 };
@@ -101,7 +114,8 @@ TEST_P(ScreenLayoutTest, ButtonsAndItemsFitEveryShapeBeforeAndAfterAResize) {
   StartGameAt(GetParam());
   ASSERT_TRUE(Until([&] { return Ui().m_clik; }, 12));
   // `next` as it shows when the level is done, over the items as they stand at the start.
-  if (GetParam() > 0) Ui().f_ActivButton(6);
+  // (The ride home has no `next`: its bus takes the day back to the start.)
+  if (GetParam() > 0 && GetParam() < 8) Ui().f_ActivButton(6);
   Frames(50);
   for (const Shape& shape : kShapes) {
     Resize(shape);
