@@ -20,6 +20,10 @@ struct PlatformOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Kindergarten";
+  bool fullscreen = false;
+  // Full screen that stays (F11 and the window manager cannot leave it), and closing the window
+  // does not quit.
+  bool kiosk = false;
 };
 
 class Platform {
@@ -44,6 +48,7 @@ class Platform {
   virtual void SetKeepAwake(bool awake) = 0;
   // The window is minimised or hidden: nothing of it can be seen. Never true headless.
   [[nodiscard]] virtual bool IsHidden() const { return false; }
+  [[nodiscard]] virtual bool IsFullscreen() const { return false; }
   virtual void ToggleFullscreen() = 0;
 
   // Seconds since an arbitrary start, monotonic and fine-grained.

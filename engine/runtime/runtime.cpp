@@ -111,6 +111,14 @@ bool Runtime::Init(std::string& error) {
     Preferences::SetDataDirectory(m_options.dataDir);
   }
   if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
+  // The child lock is a setting as well as a flag: a parent sets it once for every run, or
+  // --kiosk for one; the SDK reads the setting when the game asks to quit.
+  if (Config::GetBool(kChildLockSetting).value_or(false)) m_options.kiosk = true;
+  if (m_options.kiosk) {
+    nlohmann::json overrides = Config::Overrides();
+    overrides[kChildLockSetting] = true;
+    Config::Set(std::move(overrides));
+  }
   if (!m_options.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(m_options.screenshotDir, ec);
@@ -143,7 +151,11 @@ bool Runtime::Init(std::string& error) {
   platformOptions.headless = m_options.headless;
   platformOptions.width = m_options.width;
   platformOptions.height = m_options.height;
+  platformOptions.kiosk = m_options.kiosk;
+  platformOptions.fullscreen =
+      m_options.fullscreen.value_or(Preferences::GetInt(kFullscreenKey, 0) != 0);
   if (!m_platform->Open(platformOptions, error)) return false;
+  m_fullscreen = m_platform->IsFullscreen();
   Audio::SetDevice(m_platform->TakeAudio());
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
   m_subsystems->input.SetScreenSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
@@ -192,6 +204,15 @@ void Runtime::Frame(float deltaTime) {
   // The frame's objects see a resize in the frame it arrives, not one frame late at render time:
   // what follows the screen's edges is placed before it is drawn.
   Camera::SetOutputSize(m_platform->Render().OutputWidth(), m_platform->Render().OutputHeight());
+  // Full screen switched by the player (F11) is kept for the next run; the child lock's is not
+  // the player's choice.
+  if (m_platform->IsFullscreen() != m_fullscreen) {
+    m_fullscreen = m_platform->IsFullscreen();
+    if (!m_options.kiosk) {
+      Preferences::SetInt(kFullscreenKey, m_fullscreen ? 1 : 0);
+      Preferences::Save();
+    }
+  }
   if (Screen::IsKeepAwake() != m_keepAwake) {
     m_keepAwake = Screen::IsKeepAwake();
     m_platform->SetKeepAwake(m_keepAwake);

@@ -13,6 +13,7 @@
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/app_pause.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/config.h"
 #include "engine/system/system.h"
 #include "sdk/ads/rodo_zor.h"
 #include "sdk/base/i_vemu_screens.h"
@@ -248,6 +249,21 @@ void VemuCenter::RateApp(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void VemuCenter::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+  // Under the child lock only a grown-up may leave: the parental gate comes before the question.
+  if (engine::Config::GetBool(kChildLockSetting).value_or(false) && Views() != nullptr) {
+    ShowParentControl([onAnswer = std::move(_onButtonResponce)](EButtonResponse _answer) mutable {
+      if (_answer != EButtonResponse::_YES) {
+        if (onAnswer) onAnswer(_answer);
+        return;
+      }
+      if (IVemuScreens* views = Views()) {
+        views->ShowQuit(std::move(onAnswer));
+      } else if (onAnswer) {
+        onAnswer(EButtonResponse::_ESC);
+      }
+    });
+    return;
+  }
   if (IVemuScreens* views = Views()) {
     views->ShowQuit(std::move(_onButtonResponce));
   } else if (_onButtonResponce) {

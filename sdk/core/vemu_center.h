@@ -39,6 +39,8 @@ class VemuCenter final : public engine::Component,
   static constexpr std::string_view mk_music = "mk_musicVemuSetting";
   static constexpr std::string_view mk_sound = "mk_soundVemuSetting";
   static constexpr std::string_view kTemplate = "Vemu/vemuCenter";
+  // The setting of the child lock (--kiosk sets it for the run): leaving asks the parental gate.
+  static constexpr std::string_view kChildLockSetting = "childLock";
 
   ~VemuCenter() override;
 

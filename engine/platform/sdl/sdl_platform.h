@@ -31,6 +31,16 @@ class SdlPlatform final : public Platform {
   [[nodiscard]] bool QuitRequested() const override { return m_quit; }
   // Minimised or hidden; the sound output is paused meanwhile.
   [[nodiscard]] bool IsHidden() const override { return m_hidden; }
+  [[nodiscard]] bool IsFullscreen() const override;
+
+  // The window size to open with on a desktop whose usable area (without panels) is `usable`:
+  // the size asked for, or, when it and its frame would not fit, the largest of the same shape
+  // that does.
+  struct Size {
+    int width;
+    int height;
+  };
+  [[nodiscard]] static Size FitToDesktop(Size wanted, Size usable);
   void RequestQuit() override { m_quit = true; }
   [[nodiscard]] RenderDevice& Render() override;
   [[nodiscard]] std::unique_ptr<AudioDevice> TakeAudio() override;
@@ -63,6 +73,7 @@ class SdlPlatform final : public Platform {
   bool m_headless = false;
   bool m_quit = false;
   bool m_hidden = false;
+  bool m_kiosk = false;
   bool m_sdlStarted = false;
 };
 

@@ -42,5 +42,23 @@ TEST(SdlPlatformTest, MinimisedOrHiddenIsHiddenUntilTheWindowIsBack) {
   }
 }
 
+TEST(SdlPlatformTest, TheWindowFitsTheDesktopItOpensOn) {
+  const struct {
+    SdlPlatform::Size wanted, usable, expected;
+  } cases[] = {
+      {{1280, 720}, {1920, 1040}, {1280, 720}},  // fits with its frame
+      {{1280, 720}, {1280, 720}, {1194, 672}},   // the frame would not fit: same shape, smaller
+      {{1280, 720}, {1366, 728}, {1208, 680}},   // a small laptop with a panel
+      {{4000, 3000}, {1920, 1080}, {1376, 1032}},
+      {{800, 600}, {200, 150}, {800, 600}},  // no sensible desktop size: as asked
+  };
+  for (const auto& c : cases) {
+    const SdlPlatform::Size got = SdlPlatform::FitToDesktop(c.wanted, c.usable);
+    EXPECT_EQ(got.width, c.expected.width) << c.wanted.width << "x" << c.wanted.height << " on "
+                                           << c.usable.width << "x" << c.usable.height;
+    EXPECT_EQ(got.height, c.expected.height);
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl
