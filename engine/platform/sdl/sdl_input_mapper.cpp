@@ -22,6 +22,11 @@ bool SdlInputMapper::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
       return HandleTouch(event);
+    case SDL_MOUSEWHEEL: {
+      const float notches = static_cast<float>(event.wheel.y);
+      m_input.FeedWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      return true;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
       return false;
