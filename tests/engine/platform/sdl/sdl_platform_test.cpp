@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <string>
 
 #include "engine/input/input.h"
 
@@ -21,13 +20,9 @@ void Push(SDL_WindowEventID _id) {
 }
 
 TEST(SdlPlatformTest, MinimisedOrHiddenIsHiddenUntilTheWindowIsBack) {
+  // Events alone: the window's events need no window, nor the fonts and devices Open makes.
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
   SdlPlatform platform;
-  PlatformOptions options;
-  options.headless = true;
-  options.width = 64;
-  options.height = 48;
-  std::string error;
-  ASSERT_TRUE(platform.Open(options, error)) << error;
   Input input;
   const struct {
     SDL_WindowEventID event;
@@ -40,6 +35,7 @@ TEST(SdlPlatformTest, MinimisedOrHiddenIsHiddenUntilTheWindowIsBack) {
     platform.PollEvents(input);
     EXPECT_EQ(platform.IsHidden(), step.hidden) << "after window event " << step.event;
   }
+  SDL_Quit();
 }
 
 TEST(SdlPlatformTest, TheWindowFitsTheDesktopItOpensOn) {
