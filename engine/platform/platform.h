@@ -50,6 +50,12 @@ class Platform {
   [[nodiscard]] virtual bool IsHidden() const { return false; }
   [[nodiscard]] virtual bool IsFullscreen() const { return false; }
   virtual void ToggleFullscreen() = 0;
+  // Asks for a window of this size (a scripted run; the window manager may refuse); nothing
+  // headless.
+  virtual void ResizeWindow(int width, int height) {
+    (void)width;
+    (void)height;
+  }
 
   // Seconds since an arbitrary start, monotonic and fine-grained.
   [[nodiscard]] virtual double Now() const = 0;

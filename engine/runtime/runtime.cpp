@@ -199,6 +199,15 @@ bool Runtime::Init(std::string& error) {
 
 void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
+  if (s.script) {
+    for (const ScriptedEvent& e : s.script->TakeWindowEvents(s.input.FrameCount() + 1)) {
+      if (e.kind == ScriptedEvent::Kind::Size) {
+        m_platform->ResizeWindow(e.width, e.height);
+      } else {
+        m_platform->ToggleFullscreen();
+      }
+    }
+  }
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
   // The frame's objects see a resize in the frame it arrives, not one frame late at render time:

@@ -184,9 +184,7 @@ void SdlPlatform::PollEvents(Input& input) {
         m_quit = true;
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 && !m_kiosk) {
-          ToggleFullscreen();
-        }
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window.event);
@@ -220,6 +218,11 @@ void SdlPlatform::HandleWindowEvent(std::uint8_t windowEvent) {
     default:
       break;
   }
+}
+
+void SdlPlatform::ResizeWindow(int width, int height) {
+  if (m_window == nullptr || m_kiosk) return;
+  SDL_SetWindowSize(m_window, width, height);
 }
 
 bool SdlPlatform::IsFullscreen() const {
@@ -257,7 +260,8 @@ void SdlPlatform::SetKeepAwake(bool awake) {
 }
 
 void SdlPlatform::ToggleFullscreen() {
-  if (m_window == nullptr) return;
+  // The child lock's full screen stays.
+  if (m_window == nullptr || m_kiosk) return;
   const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(
           m_window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {

@@ -32,6 +32,7 @@ class SdlPlatform final : public Platform {
   // Minimised or hidden; the sound output is paused meanwhile.
   [[nodiscard]] bool IsHidden() const override { return m_hidden; }
   [[nodiscard]] bool IsFullscreen() const override;
+  void ResizeWindow(int width, int height) override;
 
   // The window size to open with on a desktop whose usable area (without panels) is `usable`:
   // the size asked for, or, when it and its frame would not fit, the largest of the same shape
