@@ -90,9 +90,7 @@ void C_UI::f_FitScreen() {
   if (width == m_fittedWidth && height == m_fittedHeight) return;
   m_fittedWidth = width;
   m_fittedHeight = height;
-  if (m_sceneHalfHeight <= 0) m_sceneHalfHeight = camera->OrthographicSize();
-  camera->SetOrthographicSize(
-      std::max(m_sceneHalfHeight, kMinViewWidth * 0.5f / engine::Camera::Aspect()));
+  camera->SetMinViewWidth(kMinViewWidth);
   const float half = camera->ViewSize().x * 0.5f;
   const float cx = camera->GetTransform().Position().x;
   auto place = [](engine::GameObject* _anchor, float _x) {

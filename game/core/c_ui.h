@@ -4,9 +4,9 @@
 // checks before it reacts. Quit and settings go to the SDK through the seam.
 //
 // It also keeps the game's view on the screen as the screen is now: every frame, when the output
-// changed size (a resize, full screen, a turn to portrait), the main camera is fitted so that at
-// least kMinViewWidth world units show across (narrower screens get more floor and sky), and the
-// edge anchors move to the new edges; the buttons hang under them and follow.
+// changed size (a resize, full screen, a turn to portrait), the edge anchors move to the new
+// edges and the buttons hanging under them follow. The main camera shows at least kMinViewWidth
+// world units across (narrower screens get more floor and sky).
 
 #include <vector>
 
@@ -69,7 +69,6 @@ class C_UI : public engine::Component {
  private:
   bool m_clikHeld = false;
   bool m_changePressed = false;
-  float m_sceneHalfHeight = -1;  // the camera's half height as the scene sets it
   int m_fittedWidth = 0;
   int m_fittedHeight = 0;
 };
