@@ -36,7 +36,7 @@ engine::Routine C_MG_Start::IEActiv() {
     ui->f_ActivButton(id);
     co_await engine::WaitSeconds{0.1f};
   }
-  ui->m_clik = true;
+  ui->f_OpenLevelClik();
 }
 
 void C_MG_Start::f_OpenDoor(bool _activ) {
