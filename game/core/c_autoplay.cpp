@@ -84,7 +84,8 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   if (!move || (move->m_item == nullptr && !move->m_pressAt)) return false;
   const auto from =
       move->m_item != nullptr ? f_ScreenPoint(*move->m_item) : f_ScreenPoint(*move->m_pressAt);
-  if (!from) return false;
+  // Never onto an SDK overlay (the banner, the game-top widget): those lead out of the game.
+  if (!from || engine::InputCapture::IsCapturedAt(*from)) return false;
   m_to.reset();
   if (move->m_dropAt) {
     m_to = f_ScreenPoint(*move->m_dropAt);

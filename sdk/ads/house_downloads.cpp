@@ -27,7 +27,11 @@ void HouseDownloads::LoadTexture(std::string_view _domain, std::string_view _pat
     // A bundled picture is small and read once; it comes back on the next drain, like a download.
     UMTD::Enqueue([resource, onLoad = std::move(_onLoadTexture)] {
       std::shared_ptr<engine::Texture> texture;
-      if (engine::Resources::Find(resource)) texture = engine::Texture::Load(resource);
+      // Texture::Load takes the path without its extension (it tries the picture formats).
+      const std::size_t dot = resource.rfind('.');
+      if (engine::Resources::Find(resource) && dot != std::string::npos) {
+        texture = engine::Texture::Load(std::string_view(resource).substr(0, dot));
+      }
       if (!texture) engine::Log::Warning("sdk", "bundled picture %s is missing", resource.c_str());
       onLoad(std::move(texture));
     });

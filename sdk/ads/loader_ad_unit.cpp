@@ -24,11 +24,6 @@ class LoaderDomains final : public ILoaderAdUnit {
   }
 };
 
-void RegisterDomainsSlot() {
-  static LoaderDomains domains;
-  if (ILoaderAdUnit::_this() == nullptr) ILoaderAdUnit::Set_this(&domains);
-}
-
 void SetDomain(std::optional<std::string>& _slot, std::string_view _domain, const char* _what) {
   if (_domain.empty()) return;
   if (!UrlJoin::IsDomainValid(_domain)) {
@@ -51,11 +46,16 @@ std::string StoredDomain(std::string (IdbLocal::*_get)() const) {
 LoaderAdUnit::LoaderAdUnit(IOnClientAdUnit& _iOnClientAdUnit)
     : mi_onClientAdUnit(_iOnClientAdUnit), m_life(std::make_shared<Life>()) {
   m_life->owner = this;
-  RegisterDomainsSlot();
+  RegisterConfigSlot();
 }
 
 LoaderAdUnit::~LoaderAdUnit() {
   m_life->owner = nullptr;
+}
+
+void LoaderAdUnit::RegisterConfigSlot() {
+  static LoaderDomains domains;
+  if (ILoaderAdUnit::_this() == nullptr) ILoaderAdUnit::Set_this(&domains);
 }
 
 void LoaderAdUnit::SetUrlDomins(std::string_view _domenUrlImage, std::string_view _domenUrlVideo) {

@@ -44,6 +44,8 @@ class LoaderAdUnit : public IClientAdUnit, public IOnLoaderAdUnit {
   static void SetUrlDomins(std::string_view _domenUrlImage, std::string_view _domenUrlVideo);
   [[nodiscard]] static std::string _domenUrlImage();
   [[nodiscard]] static std::string _domenUrlVideo();
+  // Puts the configuration's slot (ILoaderAdUnit) in place if it is empty.
+  static void RegisterConfigSlot();
   // Forgets what SetUrlDomins set (tests; a new data folder).
   static void ResetUrlDomins();
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "sdk/ads/game_top_driver.h"
+#include "sdk/base/i_view_game_top.h"
 #include "sdk/base/i_vsdk.h"
 #include "sdk/net/dev_info.h"
 
@@ -161,22 +163,23 @@ void RodoZor::Reward(DL_OnRewardFinished _onRewardFinished, const std::string& _
 }
 
 void RodoZor::GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
-  if (!_gameTopIsUse() || !kScenariosBuilt) {
-    (void)_onBeforeShowing;
+  if (!_gameTopIsUse()) {
     if (_onFinish) _onFinish();
     return;
   }
-  // The game-top scenario's Show with both callbacks.
+  // Until the game-top scenario exists, the game top's own driver serves the stored or bundled
+  // list, so the widget works offline.
+  GameTopDriver::Instance().Show(std::move(_onBeforeShowing), std::move(_onFinish));
 }
 
 void RodoZor::GameTopHide() {
-  if (!_gameTopIsUse() || !kScenariosBuilt) return;
-  // The game-top scenario's Hide.
+  if (!_gameTopIsUse()) return;
+  GameTopDriver::Instance().Hide();
 }
 
 void RodoZor::GameTopSetGravity(EGravity _eGravity) {
-  if (!_gameTopIsUse() || !kScenariosBuilt) return;
-  (void)_eGravity;  // the game-top view's gravity
+  if (!_gameTopIsUse()) return;
+  if (IViewGameTop* view = IViewGameTop::_this()) view->SetGravity(_eGravity);
 }
 
 }  // namespace Vemu

@@ -11,6 +11,11 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
+#include "sdk/ads/game_top_list.h"
+#include "sdk/ads/loader_game_top.h"
+#include "sdk/ads/view_game_list.h"
+#include "sdk/ads/view_game_top.h"
+#include "sdk/base/i_on_client_ad_unit.h"
 #include "sdk/views/i_view_app_quit_try.h"
 #include "sdk/views/i_view_languages.h"
 #include "sdk/views/i_view_legal.h"
@@ -159,6 +164,76 @@ TEST_F(ScreenshotTest, DialogsLandscape) {
 TEST_F(ScreenshotTest, DialogsPortrait) {
   Size(540, 960);
   Dialogs(*this, "_portrait");
+}
+
+}  // namespace
+}  // namespace kg_test
+
+namespace kg_test {
+namespace {
+
+// The game-top widget in its corner, from the bundled list's picture, and its list: the widget's
+// corner shows the widget's blue frame once it is shown, and not before.
+class SilentUnit final : public Vemu::IOnClientAdUnit {
+ public:
+  void OnLoaded() override {}
+  void OnFailedToLoad(int, const std::string&) override {}
+  void OnShowing() override {}
+  void OnClicked() override {}
+  void OnClosed() override {}
+  void OnDestroy() override {}
+  void OnRewarded() override {}
+};
+
+int BluePixels(const engine::Image& _image, int _x0, int _y0, int _x1, int _y1) {
+  int count = 0;
+  for (int y = _y0; y < _y1; ++y) {
+    for (int x = _x0; x < _x1; ++x) {
+      const std::uint8_t* p = &_image.rgba[(static_cast<std::size_t>(y) * _image.width + x) * 4];
+      if (p[0] < 0x50 && p[1] > 0x70 && p[1] < 0xA0 && p[2] > 0xE0) ++count;  // #3A86FF
+    }
+  }
+  return count;
+}
+
+void GameTop(ScreenshotTest& _t, int _width, int _height, const std::string& _o) {
+  _t.Size(_width, _height);
+  SilentUnit unit;
+  Vemu::LoaderGameTop loader(unit);
+  loader.SetDomenUrlImage("res://");
+  Vemu::RuleCrossData game;
+  game.SetDataFromGameTop("farm", "/store/farm", "/Vemu/GameTop/farm.png", "Farm", "", 0, 1);
+  loader.Load(9, game, 0);
+  _t.Frames(2);
+  _t.renderer->Render(_t.world);
+  const engine::Image before = _t.device->ReadPixels();
+  const int w = before.width;
+  const int h = before.height;
+  EXPECT_LT(BluePixels(before, w * 3 / 4, h * 3 / 4, w, h), 20) << "nothing there before";
+  loader.Show(0);
+  _t.Seconds(0.6f);
+  _t.Shot("gametop_widget_" + _o);
+  EXPECT_GT(BluePixels(_t.device->ReadPixels(), w * 3 / 4, h * 3 / 4, w, h), 200)
+      << "the widget in its corner";
+  Vemu::GameTopList::Current().ml_games = {game};
+  Vemu::GameTopList::Current().m_domenUrlImage = "res://";
+  auto* widget = dynamic_cast<Vemu::ViewGameTop*>(Vemu::IViewGameTop::_this());
+  ASSERT_NE(widget, nullptr);
+  widget->viewGameList()->Show(nullptr, nullptr);
+  _t.Seconds(2.5f);
+  _t.Shot("gametop_list_" + _o);
+  widget->viewGameList()->Hide();
+  widget->Hide();
+  _t.Seconds(0.5f);
+  Vemu::GameTopList::Current() = Vemu::GameTopList();
+}
+
+TEST_F(ScreenshotTest, GameTopLandscape) {
+  GameTop(*this, 1280, 720, "landscape");
+}
+
+TEST_F(ScreenshotTest, GameTopPortrait) {
+  GameTop(*this, 540, 960, "portrait");
 }
 
 }  // namespace
