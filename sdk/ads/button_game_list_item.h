@@ -2,7 +2,7 @@
 // The install button of a game card: its press first reports to the list (the button's own
 // click handler, if any), then calls the card's callback. Main thread only.
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 #include "sdk/views/a_button.h"
 
 namespace Vemu {

@@ -15,9 +15,9 @@
 #include "sdk/base/e_ad_unit_type.h"
 #include "sdk/base/t_queue_ad_unit.h"
 #include "sdk/base/umtd.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/net_request.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 

@@ -15,8 +15,8 @@
 #include "engine/routine/routine.h"
 #include "sdk/base/i_on_client_ad_unit.h"
 #include "sdk/base/rule_cross_data.h"
-#include "sdk/core/dl_on_done.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/dl_on_done.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sdk/base/rule_cross_data.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

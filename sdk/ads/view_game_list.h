@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 #include "sdk/views/a_view.h"
 
 namespace engine {

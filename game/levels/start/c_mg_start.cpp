@@ -11,7 +11,7 @@
 #include "game/levels/start/c_bus.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace game {
 
