@@ -7,6 +7,8 @@
 #include "sdk/ads/view_ad_units.h"
 #include "sdk/ads/view_game_list.h"
 #include "sdk/ads/view_game_top.h"
+#include "sdk/ads/view_interstitial.h"
+#include "sdk/ads/view_reward.h"
 
 namespace Vemu {
 
@@ -16,6 +18,8 @@ void RegisterAdViewComponents() {
   registry.Register<ViewGameList>("ViewGameList");
   registry.Register<GameTopListItem>("GameTopListItem");
   registry.Register<ButtonGameListItem>("ButtonGameListItem");
+  registry.Register<ViewInterstitial>("ViewInterstitial");
+  registry.Register<ViewReward>("ViewReward");
   ViewAdUnits::RegisterConfigSlot();
   LoaderAdUnit::RegisterConfigSlot();
 }

@@ -84,8 +84,8 @@ void ViewAdUnits::Set(float _interIconH, float _interScreenH, float _interScreen
   Keep(m_interSize.m_screenWidth, _interScreenW);
 }
 
-void ViewAdUnits::Show(IOnLoaderAdUnit* _iOnLoaderAdUnit, IOnClientAdUnit* _iOnClientAdUnit,
-                       std::string _urlClick) {
+void ViewAdUnits::StoreCreative(IOnLoaderAdUnit* _iOnLoaderAdUnit,
+                                IOnClientAdUnit* _iOnClientAdUnit, std::string _urlClick) {
   mi_onLoaderAdUnit = _iOnLoaderAdUnit;
   mi_onClientAdUnit = _iOnClientAdUnit;
   m_urlClick = std::move(_urlClick);

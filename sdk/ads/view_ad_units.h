@@ -48,9 +48,6 @@ class ViewAdUnits : public AView {
 
   // Whether there is something to draw.
   virtual bool SetSprites() = 0;
-  // Stores the creative; the views then draw it (each in its own way).
-  virtual void Show(IOnLoaderAdUnit* _iOnLoaderAdUnit, IOnClientAdUnit* _iOnClientAdUnit,
-                    std::string _urlClick);
   void OnClick(AButton& _button) override;
   // Forgets the loader and its unit if they are the ones held.
   virtual void Destroy(const IOnLoaderAdUnit* _iOnLoaderAdUnit);
@@ -64,6 +61,9 @@ class ViewAdUnits : public AView {
   // The domain in front of this view's click paths.
   [[nodiscard]] virtual std::string ClickDomain() const { return _domenUrlClick(); }
   void Forget();
+  // Stores the creative being shown; each view then draws it its own way.
+  void StoreCreative(IOnLoaderAdUnit* _iOnLoaderAdUnit, IOnClientAdUnit* _iOnClientAdUnit,
+                     std::string _urlClick);
 
   IOnClientAdUnit* mi_onClientAdUnit = nullptr;
   IOnLoaderAdUnit* mi_onLoaderAdUnit = nullptr;

@@ -63,7 +63,7 @@ void ViewGameTop::Show(IOnLoaderAdUnit* _iOnLoaderAdUnit, IOnClientAdUnit* _iOnC
                        std::string _urlClick) {
   // Checked and set in one step: a second Show in the same frame is ignored too.
   if (m_isShowing) return;
-  ViewAdUnits::Show(_iOnLoaderAdUnit, _iOnClientAdUnit, std::move(_urlClick));
+  StoreCreative(_iOnLoaderAdUnit, _iOnClientAdUnit, std::move(_urlClick));
   if (!SetSprites()) return;
   m_isShowing = true;
   if (m_isPause) return;

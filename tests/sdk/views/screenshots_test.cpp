@@ -12,10 +12,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "sdk/ads/game_top_list.h"
+#include "sdk/ads/i_view_interstitial.h"
 #include "sdk/ads/loader_game_top.h"
+#include "sdk/ads/loader_interstitial.h"
+#include "sdk/ads/loader_reward.h"
 #include "sdk/ads/view_game_list.h"
 #include "sdk/ads/view_game_top.h"
 #include "sdk/base/i_on_client_ad_unit.h"
+#include "sdk/base/t_queue_ad_unit.h"
 #include "sdk/views/i_view_app_quit_try.h"
 #include "sdk/views/i_view_languages.h"
 #include "sdk/views/i_view_legal.h"
@@ -234,6 +238,58 @@ TEST_F(ScreenshotTest, GameTopLandscape) {
 
 TEST_F(ScreenshotTest, GameTopPortrait) {
   GameTop(*this, 540, 960, "portrait");
+}
+
+}  // namespace
+}  // namespace kg_test
+
+namespace kg_test {
+namespace {
+
+// The house interstitial (counting down) and the reward card, with bundled pictures standing in
+// for a creative's.
+void HouseAds(ScreenshotTest& _t, int _width, int _height, const std::string& _o) {
+  _t.Size(_width, _height);
+  SilentUnit unit;
+  Vemu::LoaderAdUnit::SetUrlDomins("", "");
+  Vemu::TBlock block;
+  block.I = "/Vemu/GameTop/zoo.png";
+  block.S = "/Vemu/Offline/black.svg";
+  block.C = "/click";
+  block.T = "Little Zoo";
+  block.D = "Say hello to the lion";
+  for (const bool reward : {false, true}) {
+    std::unique_ptr<Vemu::LoaderAdUnit> loader;
+    if (reward) {
+      loader = std::make_unique<Vemu::LoaderReward>(unit);
+    } else {
+      loader = std::make_unique<Vemu::LoaderInterstitial>(unit);
+    }
+    loader->SetDomenUrlImage("res://");
+    block.S = "/Vemu/GameTop/sea.png";
+    loader->Load(0, Vemu::RuleCrossData(block), 1);
+    _t.Frames(2);
+    loader->Show(3);
+    _t.Seconds(0.2f);
+    _t.Shot(std::string(reward ? "reward_" : "interstitial_") + _o);
+    _t.Seconds(4.0f);
+    auto* view = dynamic_cast<Vemu::AView*>(reward ? Vemu::IViewInterstitial::_reward()
+                                                   : Vemu::IViewInterstitial::_interstitial());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isShown()) << "drawn: " << reward;
+    ASSERT_NE(view->autoplayButton(), nullptr);
+    _t.Tap(view->autoplayButton()->Object());
+    _t.Seconds(0.5f);
+    EXPECT_FALSE(view->isShown());
+  }
+}
+
+TEST_F(ScreenshotTest, HouseAdsLandscape) {
+  HouseAds(*this, 1280, 720, "landscape");
+}
+
+TEST_F(ScreenshotTest, HouseAdsPortrait) {
+  HouseAds(*this, 540, 960, "portrait");
 }
 
 }  // namespace
