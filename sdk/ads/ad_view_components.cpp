@@ -5,6 +5,8 @@
 #include "sdk/ads/game_top_list_item.h"
 #include "sdk/ads/loader_ad_unit.h"
 #include "sdk/ads/view_ad_units.h"
+#include "sdk/ads/view_banner.h"
+#include "sdk/ads/view_banner_fon.h"
 #include "sdk/ads/view_game_list.h"
 #include "sdk/ads/view_game_top.h"
 #include "sdk/ads/view_interstitial.h"
@@ -19,6 +21,8 @@ void RegisterAdViewComponents() {
   registry.Register<GameTopListItem>("GameTopListItem");
   registry.Register<ButtonGameListItem>("ButtonGameListItem");
   registry.Register<ViewInterstitial>("ViewInterstitial");
+  registry.Register<ViewBanner>("ViewBanner");
+  registry.Register<ViewBannerFon>("ViewBannerFon");
   registry.Register<ViewReward>("ViewReward");
   ViewAdUnits::RegisterConfigSlot();
   LoaderAdUnit::RegisterConfigSlot();

@@ -1,9 +1,14 @@
 #include "sdk/ads/view_ad_units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input_capture.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "sdk/ads/link_out.h"
 #include "sdk/base/i_on_client_ad_unit.h"
 #include "sdk/base/i_view_ad_units.h"
@@ -11,6 +16,7 @@
 #include "sdk/net/db_local.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/e_button.h"
+#include "sdk/views/i_vemu_views.h"
 
 namespace Vemu {
 namespace {
@@ -38,6 +44,24 @@ void Keep(float& _slot, float _value) {
 }
 
 }  // namespace
+
+void TakeInputRegion(const void* _owner, const engine::BoxCollider2D* _area) {
+  const IVemuViews* views = IVemuViews::_this();
+  const engine::Camera* camera = views != nullptr ? views->camera() : nullptr;
+  if (camera == nullptr || _area == nullptr || !_area->Object().IsActiveInHierarchy()) {
+    engine::InputCapture::ClearRegion(_owner);
+    return;
+  }
+  const engine::Transform& t = _area->GetTransform();
+  const engine::Vec2 half = _area->Size() * 0.5f;
+  const engine::Vec2 offset = _area->Offset();
+  const engine::Vec3 a =
+      camera->WorldToScreen(t.TransformPoint({offset.x - half.x, offset.y - half.y, 0.0f}));
+  const engine::Vec3 b =
+      camera->WorldToScreen(t.TransformPoint({offset.x + half.x, offset.y + half.y, 0.0f}));
+  engine::InputCapture::SetRegion(_owner, {std::min(a.x, b.x), std::min(a.y, b.y)},
+                                  {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
 
 void ViewAdUnits::RegisterConfigSlot() {
   static ViewAdUnitsConfig config;

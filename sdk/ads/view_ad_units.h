@@ -16,10 +16,18 @@
 
 #include "sdk/views/a_view.h"
 
+namespace engine {
+class BoxCollider2D;
+}
+
 namespace Vemu {
 
 class IOnClientAdUnit;
 class IOnLoaderAdUnit;
+
+// An overlay (banner, band, game-top widget) takes the screen area of its collider for itself,
+// so a tap there never reaches the game; null, or a hidden collider, gives the area back.
+void TakeInputRegion(const void* _owner, const engine::BoxCollider2D* _area);
 
 struct AdUnitSize {
   float m_iconHeight = 1.0f;

@@ -148,21 +148,7 @@ void ViewGameTop::OnUpdate() {
 }
 
 void ViewGameTop::UpdateInputRegion() {
-  const IVemuViews* views = IVemuViews::_this();
-  const engine::Camera* camera = views != nullptr ? views->camera() : nullptr;
-  if (camera == nullptr || mh_coll2DRedirect == nullptr || !isShown()) {
-    engine::InputCapture::ClearRegion(this);
-    return;
-  }
-  const engine::Transform& t = mh_coll2DRedirect->GetTransform();
-  const engine::Vec2 half = mh_coll2DRedirect->Size() * 0.5f;
-  const engine::Vec2 offset = mh_coll2DRedirect->Offset();
-  const engine::Vec3 a =
-      camera->WorldToScreen(t.TransformPoint({offset.x - half.x, offset.y - half.y, 0.0f}));
-  const engine::Vec3 b =
-      camera->WorldToScreen(t.TransformPoint({offset.x + half.x, offset.y + half.y, 0.0f}));
-  engine::InputCapture::SetRegion(this, {std::min(a.x, b.x), std::min(a.y, b.y)},
-                                  {std::max(a.x, b.x), std::max(a.y, b.y)});
+  TakeInputRegion(this, isShown() ? mh_coll2DRedirect : nullptr);
 }
 
 void ViewGameTop::OnClick(AButton& _button) {
