@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "sdk/ads/ad_view_components.h"
 #include "sdk/ads/house_downloads.h"
 #include "sdk/ads/house_loaders.h"
 #include "sdk/ads/loader_ad_unit.h"
@@ -16,7 +17,9 @@
 #include "sdk/ads/loader_game_top.h"
 #include "sdk/ads/loader_interstitial.h"
 #include "sdk/ads/loader_reward.h"
+#include "sdk/ads/view_ad_units.h"
 #include "sdk/base/i_loader_ad_unit.h"
+#include "sdk/base/i_view_ad_units.h"
 #include "sdk/base/t_queue_ad_unit.h"
 #include "sdk/base/umtd.h"
 #include "tests/sdk/ads/house_fakes.h"
@@ -262,6 +265,27 @@ TEST_F(HouseLoadersTest, BundledPicturesComeFromTheResources) {
   loader.Load(9, Creative("/Vemu/GameTop/missing.png", ""), 1);
   dispatcher.Drain();
   EXPECT_EQ(unit.calls, std::vector<std::string>{"failed 1010"});
+}
+
+}  // namespace
+}  // namespace Vemu
+
+namespace Vemu {
+namespace {
+
+// The first configuration comes before any view exists: its sizes and domains are kept.
+TEST_F(HouseLoadersTest, ConfigurationBeforeTheViewsIsKept) {
+  IViewAdUnits::Set_this(nullptr);
+  ILoaderAdUnit::Set_this(nullptr);
+  RegisterAdViewComponents();  // the program's start
+  ASSERT_NE(IViewAdUnits::_this(), nullptr);
+  ASSERT_NE(ILoaderAdUnit::_this(), nullptr);
+  IViewAdUnits::_this()->Set(180, 720, 1280);
+  IViewAdUnits::_this()->SetUrlDomins("https://click.example");
+  EXPECT_FLOAT_EQ(ViewAdUnits::_interSize().m_iconHeight, 180);
+  EXPECT_FLOAT_EQ(ViewAdUnits::_interSize().m_screenWidth, 1280);
+  EXPECT_EQ(ViewAdUnits::_domenUrlClick(), "https://click.example");
+  ViewAdUnits::ResetConfig();
 }
 
 }  // namespace
