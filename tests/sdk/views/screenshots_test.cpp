@@ -13,6 +13,7 @@
 #include "engine/render/sprites.h"
 #include "sdk/ads/game_top_list.h"
 #include "sdk/ads/i_view_interstitial.h"
+#include "sdk/ads/loader_banner.h"
 #include "sdk/ads/loader_game_top.h"
 #include "sdk/ads/loader_interstitial.h"
 #include "sdk/ads/loader_reward.h"
@@ -290,6 +291,58 @@ TEST_F(ScreenshotTest, HouseAdsLandscape) {
 
 TEST_F(ScreenshotTest, HouseAdsPortrait) {
   HouseAds(*this, 540, 960, "portrait");
+}
+
+}  // namespace
+}  // namespace kg_test
+
+namespace kg_test {
+namespace {
+
+// The house banner at the bottom: its region shows the banner's pictures once it is shown, and
+// nothing of it before.
+void Banner(ScreenshotTest& _t, int _width, int _height, const std::string& _o) {
+  _t.Size(_width, _height);
+  SilentUnit unit;
+  Vemu::LoaderBanner loader(unit);
+  loader.SetDomenUrlImage("res://");
+  Vemu::TBlock block;
+  block.I = "/Vemu/GameTop/farm.png";
+  block.S = "/Vemu/GameTop/sea.png";
+  block.C = "/click";
+  block.T = "Farm Friends";
+  loader.Load(0, Vemu::RuleCrossData(block), 1);
+  _t.Frames(2);
+  // Pixels that differ between two frames, in the rows from `_y0` to `_y1`.
+  const auto changed = [](const engine::Image& _a, const engine::Image& _b, int _y0, int _y1) {
+    int count = 0;
+    for (int y = _y0; y < _y1; ++y) {
+      for (int x = 0; x < _a.width; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(y) * _a.width + x) * 4;
+        if (_a.rgba[at] != _b.rgba[at] || _a.rgba[at + 1] != _b.rgba[at + 1]) ++count;
+      }
+    }
+    return count;
+  };
+  _t.renderer->Render(_t.world);
+  const engine::Image before = _t.device->ReadPixels();
+  loader.Show(0);
+  _t.Frames(2);
+  _t.Shot("banner_" + _o);
+  const engine::Image after = _t.device->ReadPixels();
+  const int h = after.height;
+  EXPECT_GT(changed(before, after, h * 9 / 10, h), after.width) << "the banner at the bottom";
+  EXPECT_EQ(changed(before, after, 0, h * 7 / 10), 0) << "nothing above it";
+  loader.Hide();
+  loader.Destroy();
+}
+
+TEST_F(ScreenshotTest, BannerLandscape) {
+  Banner(*this, 1280, 720, "landscape");
+}
+
+TEST_F(ScreenshotTest, BannerPortrait) {
+  Banner(*this, 540, 960, "portrait");
 }
 
 }  // namespace
