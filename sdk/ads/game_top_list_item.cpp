@@ -92,17 +92,7 @@ void GameTopListItem::LayOut(bool _isPortrait, std::shared_ptr<const engine::Spr
     engine::Transform& t = mh_spRenRect->GetTransform();
     t.SetLocalPosition({0.0f, p ? 0.005f : 0.007f, t.LocalPosition().z});
   }
-  const auto place = [](engine::Component* _c, float _px, float _py) {
-    if (_c == nullptr) return;
-    engine::Transform& t = _c->GetTransform();
-    t.SetLocalPosition({_px, _py, t.LocalPosition().z});
-  };
-  const auto placeObject = [](engine::GameObject* _o, float _px, float _py) {
-    if (_o == nullptr) return;
-    engine::Transform& t = _o->GetTransform();
-    t.SetLocalPosition({_px, _py, t.LocalPosition().z});
-  };
-  place(mh_spRenIcon, p ? -0.24f : -0.3f, p ? -0.153f : -0.23f);
+  PlaceLocal(mh_spRenIcon, p ? -0.24f : -0.3f, p ? -0.153f : -0.23f);
   SetIconSprite();
   if (mc_buttonGameListItem != nullptr) {
     const ViewResources* resources = ViewResources::_this();
@@ -117,16 +107,16 @@ void GameTopListItem::LayOut(bool _isPortrait, std::shared_ptr<const engine::Spr
       bg->SetSize(size);
     }
     mc_buttonGameListItem->SetBgColliderSize(size.x, size.y);
-    place(mc_buttonGameListItem, p ? 0.138f : 0.1951f, p ? -0.206f : -0.297f);
+    PlaceLocal(mc_buttonGameListItem, p ? 0.138f : 0.1951f, p ? -0.206f : -0.297f);
   }
   if (mh_textButInstall != nullptr) mh_textButInstall->SetFontSize(p ? 22 : 34);
-  place(mh_textTitle, p ? 0.1375f : 0.194f, p ? -0.097f : -0.139f);
+  PlaceLocal(mh_textTitle, p ? 0.1375f : 0.194f, p ? -0.097f : -0.139f);
   FitTitle(p ? 0.52f : 0.66f, p ? 30 : 36);
-  place(mh_textDesc, 0.0f, p ? -0.36f : -0.488f);
+  PlaceLocal(mh_textDesc, 0.0f, p ? -0.36f : -0.488f);
   if (mh_textDesc != nullptr) mh_textDesc->SetFontSize(p ? 22 : 28);
   if (mh_textIsPayed != nullptr) mh_textIsPayed->SetFontSize(p ? 21 : 25);
-  placeObject(mh_objIsPayed, p ? -0.3f : -0.4014f, p ? -0.057f : -0.0759f);
-  placeObject(mh_objIsBest, p ? -0.3451f : -0.4599f, p ? -0.255f : -0.3858f);
+  PlaceLocal(mh_objIsPayed, p ? -0.3f : -0.4014f, p ? -0.057f : -0.0759f);
+  PlaceLocal(mh_objIsBest, p ? -0.3451f : -0.4599f, p ? -0.255f : -0.3858f);
   if (const ViewResources* resources = ViewResources::_this()) {
     if (mh_objIsPayed != nullptr) {
       if (auto* r = mh_objIsPayed->GetComponent<engine::SpriteRenderer>()) {

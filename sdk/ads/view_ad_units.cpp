@@ -63,6 +63,18 @@ void TakeInputRegion(const void* _owner, const engine::BoxCollider2D* _area) {
                                   {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+void PlaceLocal(engine::Component* _part, float _x, float _y) {
+  if (_part == nullptr) return;
+  engine::Transform& t = _part->GetTransform();
+  t.SetLocalPosition({_x, _y, t.LocalPosition().z});
+}
+
+void PlaceLocal(engine::GameObject* _part, float _x, float _y) {
+  if (_part == nullptr) return;
+  engine::Transform& t = _part->GetTransform();
+  t.SetLocalPosition({_x, _y, t.LocalPosition().z});
+}
+
 void ViewAdUnits::RegisterConfigSlot() {
   static ViewAdUnitsConfig config;
   if (IViewAdUnits::_this() == nullptr) IViewAdUnits::Set_this(&config);

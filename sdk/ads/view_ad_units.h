@@ -18,7 +18,9 @@
 
 namespace engine {
 class BoxCollider2D;
-}
+class Component;
+class GameObject;
+}  // namespace engine
 
 namespace Vemu {
 
@@ -28,6 +30,10 @@ class IOnLoaderAdUnit;
 // An overlay (banner, band, game-top widget) takes the screen area of its collider for itself,
 // so a tap there never reaches the game; null, or a hidden collider, gives the area back.
 void TakeInputRegion(const void* _owner, const engine::BoxCollider2D* _area);
+
+// Moves a part of a view to (x, y) in its parent, keeping its depth; a missing part is skipped.
+void PlaceLocal(engine::Component* _part, float _x, float _y);
+void PlaceLocal(engine::GameObject* _part, float _x, float _y);
 
 struct AdUnitSize {
   float m_iconHeight = 1.0f;

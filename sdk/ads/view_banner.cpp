@@ -22,12 +22,6 @@
 namespace Vemu {
 namespace {
 
-void PlaceX(engine::Component* _c, float _x, float _y) {
-  if (_c == nullptr) return;
-  engine::Transform& t = _c->GetTransform();
-  t.SetLocalPosition({_x, _y, t.LocalPosition().z});
-}
-
 // The configured nominal size, or the picture's own until the configuration names one.
 float NominalOr(float _nominal, int _actual) {
   return _nominal > 1.0f ? _nominal : std::max(static_cast<float>(_actual), 1.0f);
@@ -96,10 +90,10 @@ void ViewBanner::LayOut(float _bannerHeight) {
     mh_spRenButtonInstall->SetSprite(engine::Sprite::Create(
         resources->bannerInstall(), engine::SpriteRect{0, 0, 256, 256}, {1.0f, 0.0f}, 256.0f / h));
   }
-  PlaceX(mh_spRenButtonInstall, 3.2f * h, 0.0f);
+  PlaceLocal(mh_spRenButtonInstall, 3.2f * h, 0.0f);
   if (mh_textTitle != nullptr) {
     mh_textTitle->SetFontSize(std::max(1, static_cast<int>(130.0f * h)));
-    PlaceX(mh_textTitle, 0.0f, 0.6f * h);
+    PlaceLocal(mh_textTitle, 0.0f, 0.6f * h);
   }
   if (resources != nullptr && mh_spRenRodoZor != nullptr && resources->rodoZor()) {
     mh_spRenRodoZor->SetSprite(engine::Sprite::Create(
@@ -116,8 +110,8 @@ void ViewBanner::LayOut(float _bannerHeight) {
     mh_coll2DRedirect->SetSize({6.4f * h, h});
     mh_coll2DRedirect->SetOffset({0.0f, 0.5f * h});
   }
-  PlaceX(mh_spRenScreen, -3.2f * h, 0.0f);
-  PlaceX(mh_spRenIcon, 3.2f * h - 1.01f * h, 0.0f);
+  PlaceLocal(mh_spRenScreen, -3.2f * h, 0.0f);
+  PlaceLocal(mh_spRenIcon, 3.2f * h - 1.01f * h, 0.0f);
   SetSprites();
   if (ViewBannerFon* band = ViewBannerFon::_this()) band->SetHeight();
   SetGravity(me_gravity);

@@ -26,18 +26,6 @@
 namespace Vemu {
 namespace {
 
-void Place(engine::Component* _c, float _x, float _y) {
-  if (_c == nullptr) return;
-  engine::Transform& t = _c->GetTransform();
-  t.SetLocalPosition({_x, _y, t.LocalPosition().z});
-}
-
-void Place(engine::GameObject* _o, float _x, float _y) {
-  if (_o == nullptr) return;
-  engine::Transform& t = _o->GetTransform();
-  t.SetLocalPosition({_x, _y, t.LocalPosition().z});
-}
-
 void SizeCollider(engine::SpriteRenderer* _renderer) {
   if (_renderer == nullptr || _renderer->GetSprite() == nullptr) return;
   if (auto* collider = _renderer->Object().GetComponent<engine::BoxCollider2D>()) {
@@ -232,7 +220,7 @@ void ViewInterstitial::LayOut(bool _isPortrait) {
   if (resources == nullptr || views == nullptr) return;
   const engine::Vec2 full = views->screenFullSize();
   const bool p = _isPortrait;
-  Place(mh_objLeft, views->xLeft(), 1.0f);
+  PlaceLocal(mh_objLeft, views->xLeft(), 1.0f);
   if (mh_spRenFon != nullptr) {
     mh_spRenFon->SetSprite(resources->rect_180_angle_0_pivol_center());
     mh_spRenFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -243,19 +231,19 @@ void ViewInterstitial::LayOut(bool _isPortrait) {
     if (const auto& s = resources->closed_bg())
       mh_butQuit->SetBgColliderSize(s->Size().x, s->Size().y);
     if (mh_butQuit->text() != nullptr) mh_butQuit->text()->SetFontSize(p ? 40 : 65);
-    Place(mh_butQuit, p ? 0.08f : 0.13f, -0.1f);
+    PlaceLocal(mh_butQuit, p ? 0.08f : 0.13f, -0.1f);
   }
   if (mh_butQuitIcon != nullptr) mh_butQuitIcon->SetSprite(resources->closed_icon());
   if (mh_spRenRodoZor != nullptr) {
     mh_spRenRodoZor->SetSprite(
         ViewResources::CreateSprite(resources->rodoZor(), {0.0f, 0.0f}, p ? 1500.0f : 1300.0f));
-    Place(mh_spRenRodoZor, p ? 0.044f : 0.089f, p ? -1.613f : -1.98f);
+    PlaceLocal(mh_spRenRodoZor, p ? 0.044f : 0.089f, p ? -1.613f : -1.98f);
   }
-  Place(mh_spRenScreen, 0.0f, 1.0f);
-  Place(mh_objCenter, 0.0f, p ? -0.27f : -0.62f);
-  Place(mh_spRenIcon, p ? 0.0f : -0.8f, p ? 0.19f : 0.05f);
-  Place(mh_textTitle, p ? 0.0f : 0.1f, p ? 0.0f : 0.12f);
-  Place(mh_textDesc, p ? 0.0f : 0.1f, p ? -0.2f : -0.14f);
+  PlaceLocal(mh_spRenScreen, 0.0f, 1.0f);
+  PlaceLocal(mh_objCenter, 0.0f, p ? -0.27f : -0.62f);
+  PlaceLocal(mh_spRenIcon, p ? 0.0f : -0.8f, p ? 0.19f : 0.05f);
+  PlaceLocal(mh_textTitle, p ? 0.0f : 0.1f, p ? 0.0f : 0.12f);
+  PlaceLocal(mh_textDesc, p ? 0.0f : 0.1f, p ? -0.2f : -0.14f);
   if (mh_textTitle != nullptr) mh_textTitle->SetFontSize(50);
   if (mh_textDesc != nullptr) mh_textDesc->SetFontSize(27);
   const auto star =
@@ -266,21 +254,21 @@ void ViewInterstitial::LayOut(bool _isPortrait) {
   for (std::size_t i = 0; i < mmh_spRenStars.size(); ++i) {
     if (mmh_spRenStars[i] == nullptr) continue;
     mmh_spRenStars[i]->SetSprite(star);
-    Place(mmh_spRenStars[i], (p ? 0.0f : 0.1f) + (static_cast<float>(i) - 2.0f) * 0.12f,
-          p ? -0.1f : 0.0f);
+    PlaceLocal(mmh_spRenStars[i], (p ? 0.0f : 0.1f) + (static_cast<float>(i) - 2.0f) * 0.12f,
+               p ? -0.1f : 0.0f);
   }
   if (mh_spRenFonBotton != nullptr) {
     mh_spRenFonBotton->SetSprite(resources->rect_180_angle_0_pivol_bottonCenter());
     mh_spRenFonBotton->SetDrawMode(engine::SpriteDrawMode::Sliced);
     mh_spRenFonBotton->SetSize({full.x, p ? 0.38f : 0.52f});
-    Place(mh_spRenFonBotton, 0.0f, -1.0f);
+    PlaceLocal(mh_spRenFonBotton, 0.0f, -1.0f);
   }
   if (mh_spRenButtonInstallPortrait != nullptr) {
     mh_spRenButtonInstallPortrait->Object().SetActive(p);
     mh_spRenButtonInstallPortrait->SetSprite(
         ViewResources::CreateSprite(resources->interInstallPortrait(), {0.5f, 0.5f}, 442.0f));
     SizeCollider(mh_spRenButtonInstallPortrait);
-    Place(mh_spRenButtonInstallPortrait, 0.0f, -0.81f);
+    PlaceLocal(mh_spRenButtonInstallPortrait, 0.0f, -0.81f);
   }
   if (mh_textButtonInstallPortrait != nullptr) mh_textButtonInstallPortrait->SetFontSize(55);
   if (mh_spRenButtonInstallLandscape != nullptr) {
@@ -288,7 +276,7 @@ void ViewInterstitial::LayOut(bool _isPortrait) {
     mh_spRenButtonInstallLandscape->SetSprite(
         ViewResources::CreateSprite(resources->bannerInstall(), {0.5f, 0.5f}, 690.0f));
     SizeCollider(mh_spRenButtonInstallLandscape);
-    Place(mh_spRenButtonInstallLandscape, 0.8f * full.x / 2.0f, -0.74f);
+    PlaceLocal(mh_spRenButtonInstallLandscape, 0.8f * full.x / 2.0f, -0.74f);
   }
   SetSprites();
 }
