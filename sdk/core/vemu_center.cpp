@@ -282,21 +282,21 @@ std::string VemuCenter::appIdentifier() const {
   return ads != nullptr ? ads->GetPackageName() : std::string();
 }
 
-void VemuCenter::OpenUrl(const std::string& _url) {
-  (void)engine::System::OpenUrl(_url);
+bool VemuCenter::OpenUrl(const std::string& _url) {
+  return engine::System::OpenUrl(_url);
 }
 
-void VemuCenter::RateAppGotoMarket() {
-  (void)engine::System::OpenUrl(Platform::GetPathRateApp());
+bool VemuCenter::RateAppGotoMarket() {
+  return engine::System::OpenUrl(Platform::GetPathRateApp());
 }
 
-void VemuCenter::OpenSite() {
+bool VemuCenter::OpenSite() {
   engine::Log::Info("vemu", "Click: OpenSite");
-  (void)engine::System::OpenUrl(Platform::GetUrlSite(m_urlYourSite));
+  return engine::System::OpenUrl(Platform::GetUrlSite(m_urlYourSite));
 }
 
-void VemuCenter::MoreGames() {
-  (void)engine::System::OpenUrl(Platform::GetUrlMoreGames(m_developerName));
+bool VemuCenter::MoreGames() {
+  return engine::System::OpenUrl(Platform::GetUrlMoreGames(m_developerName));
 }
 
 void VemuCenter::SharedLink(std::string_view _title, std::string_view _link) {

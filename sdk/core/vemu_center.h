@@ -84,9 +84,9 @@ class VemuCenter final : public engine::Component,
                  float _value) override;
   [[nodiscard]] std::string urlYourSite() const override { return m_urlYourSite; }
   void RateApp(DL_OnButtonResponce _onButtonResponce) override;
-  void RateAppGotoMarket() override;
-  void OpenSite() override;
-  void MoreGames() override;
+  bool RateAppGotoMarket() override;
+  bool OpenSite() override;
+  bool MoreGames() override;
   void SharedLink(std::string_view _title, std::string_view _link) override;
   void SharedImage(std::string_view _titleOrUrl, std::string_view _imageName,
                    std::string_view _imageType) override;
@@ -98,7 +98,7 @@ class VemuCenter final : public engine::Component,
   [[nodiscard]] bool GetMusic() override { return std::as_const(*this).GetMusic(); }
   [[nodiscard]] bool GetSound() override { return std::as_const(*this).GetSound(); }
   [[nodiscard]] std::string appIdentifier() const override;
-  void OpenUrl(const std::string& _url) override;
+  bool OpenUrl(const std::string& _url) override;
 
   [[nodiscard]] bool _isEventsActive() const { return m_isEventsActive; }
 

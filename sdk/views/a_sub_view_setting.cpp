@@ -48,8 +48,13 @@ void ASubViewSetting::Hide() {
 }
 
 ASubViewSetting* ASubViewSetting::Activated() {
+  SetLanguage();  // also the label of a link that could not be opened last time
   Show();
   return this;
+}
+
+void ASubViewSetting::SayNotOpened(AButton& _button) const {
+  _button.SetLanguage(Locale("notOpened"));
 }
 
 void ASubViewSetting::Deactivated() {

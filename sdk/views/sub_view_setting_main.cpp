@@ -57,13 +57,13 @@ void SubViewSettingMain::OnClick(AButton& _button) {
           });
       break;
     case EButton::_MORE_GAMES:
-      if (center != nullptr) center->MoreGames();
+      if (center != nullptr && !center->MoreGames()) SayNotOpened(_button);
       break;
     case EButton::_SITE:
-      if (center != nullptr) center->OpenSite();
+      if (center != nullptr && !center->OpenSite()) SayNotOpened(_button);
       break;
     case EButton::_RATE:
-      if (center != nullptr) center->RateAppGotoMarket();
+      if (center != nullptr && !center->RateAppGotoMarket()) SayNotOpened(_button);
       break;
     default:
       break;

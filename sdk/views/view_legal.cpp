@@ -102,7 +102,12 @@ std::string ViewLegal::LinkUrl() const {
 void ViewLegal::OnClick(AButton& _button) {
   switch (_button.eButton()) {
     case EButton::_LEGAL_TO_LINK:
-      if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->OpenUrl(LinkUrl());
+      // Nothing on this machine opens pages: the link says so instead of doing nothing.
+      if (IVemuCenterViews* center = IVemuCenterViews::_this();
+          center != nullptr && !center->OpenUrl(LinkUrl()) && mh_textBodyLink != nullptr) {
+        mh_textBodyLink->SetText(Locale("linkNotOpened"));
+        PlaceLink();
+      }
       break;
     case EButton::_QUIT:
       ThroughBlack([this] {

@@ -133,7 +133,7 @@ engine::Routine ViewRateApp::IEChosen(int _stars) {
   const int least =
       TRate::_MIN_COUNT_STAR_FOR_SHOW > 0 ? TRate::_MIN_COUNT_STAR_FOR_SHOW : kMinStarsDefault;
   if (_stars >= least) {
-    if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->RateAppGotoMarket();
+    if (IVemuCenterViews* center = IVemuCenterViews::_this()) (void)center->RateAppGotoMarket();
     Finish(EButtonResponse::_YES);
   } else {
     Finish(EButtonResponse::_NO);

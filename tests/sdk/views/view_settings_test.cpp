@@ -111,6 +111,24 @@ TEST_F(SettingsTest, PageButtonsOpenTheirPagesAndBothSupportButtonsTheSameReview
   const std::string review = "https://rodozor.example/review?id=com.rodozor.kindergarten";
   EXPECT_EQ(center.opened,
             (std::vector<std::string>{"moreGames", "site", "market", review, review}));
+  // With nothing on the machine to open pages, the pressed link says so until the page shows
+  // again.
+  center.canOpen = false;
+  auto label = [this](const char* _button) {
+    return Text(std::string("ViewsFullScreens/Settings/Pages/Support/Buttons/") + _button +
+                "/Label");
+  };
+  const std::string idea = label("Idea");
+  Tap(Find("ViewsFullScreens/Settings/Pages/Support/Buttons/Idea"));
+  Seconds(0.3f);
+  EXPECT_EQ(label("Idea"), "Could not open");
+  EXPECT_EQ(center.opened.size(), 6u);
+  Tap(Find("ViewsFullScreens/Settings/Top/Left/TabMain"));
+  Seconds(0.3f);
+  Tap(Find("ViewsFullScreens/Settings/Top/Left/TabSupport"));
+  Seconds(0.3f);
+  EXPECT_EQ(label("Idea"), idea);
+  center.canOpen = true;
   // Every opening starts on the main page.
   Tap(Find("ViewsFullScreens/Settings/Top/Right/Play"));
   Seconds(2.0f);
