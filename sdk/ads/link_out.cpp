@@ -11,6 +11,8 @@
 namespace Vemu {
 
 bool LinkOut::Open(std::string_view _domain, std::string_view _path) {
+  // One gate at a time: a second tap while it is up must not replace the first one's answer.
+  if (IViewParentControl::isLinkOut()) return false;
   std::string url = UrlJoin::Join(_domain, _path);
   if (url.empty()) return false;
   IViewParentControl* gate = IViewParentControl::_this();

@@ -61,8 +61,16 @@ bool ViewGameTop::SetSprites() {
 
 void ViewGameTop::Show(IOnLoaderAdUnit* _iOnLoaderAdUnit, IOnClientAdUnit* _iOnClientAdUnit,
                        std::string _urlClick) {
-  // Checked and set in one step: a second Show in the same frame is ignored too.
-  if (m_isShowing) return;
+  // Checked and set in one step: a second Show in the same frame is ignored too. A Show while the
+  // widget is hiding turns it round.
+  if (m_isShowing) {
+    if (m_direction < 0.0f && !m_isPause) {
+      StoreCreative(_iOnLoaderAdUnit, _iOnClientAdUnit, std::move(_urlClick));
+      if (mi_onClientAdUnit != nullptr) mi_onClientAdUnit->OnShowing();
+      m_direction = 1.0f;
+    }
+    return;
+  }
   StoreCreative(_iOnLoaderAdUnit, _iOnClientAdUnit, std::move(_urlClick));
   if (!SetSprites()) return;
   m_isShowing = true;

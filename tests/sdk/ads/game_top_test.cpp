@@ -24,6 +24,7 @@
 #include "sdk/net/db_local.h"
 #include "sdk/views/i_view_app_quit_try.h"
 #include "sdk/views/i_view_parent_control.h"
+#include "sdk/views/i_views_full_screens.h"
 #include "sdk/views/view_parent_control.h"
 #include "tests/sdk/ads/house_fakes.h"
 #include "tests/sdk/net/sdk_fakes.h"
@@ -332,6 +333,40 @@ TEST_F(GameTopTest, CoveringScreensPauseTheWidget) {
   EXPECT_TRUE(answered);
   EXPECT_FALSE(widget->isPause());
   EXPECT_TRUE(widget->isShown());
+}
+
+}  // namespace
+}  // namespace Vemu
+
+namespace Vemu {
+namespace {
+
+TEST_F(GameTopTest, ShowWhileHidingTurnsTheWidgetRound) {
+  const auto loader = LoadedLoader();
+  loader->Show(0);
+  Seconds(0.5f);
+  widget->Hide();
+  Frames(3);
+  loader->Show(0);
+  Seconds(0.5f);
+  EXPECT_TRUE(widget->isShown());
+  EXPECT_FLOAT_EQ(widget->reveal(), 1.0f);
+  EXPECT_EQ(unit.calls, (std::vector<std::string>{"showing", "showing"}));
+}
+
+TEST_F(GameTopTest, ASecondInstallTapWhileTheGateIsUpIsIgnored) {
+  OpenList({Game("g1", ""), Game("g2", "")});
+  list->items()[0]->OnClick();
+  list->items()[1]->OnClick();
+  Seconds(1.0f);
+  auto* gate = dynamic_cast<AView*>(IViewParentControl::_this());
+  Tap(gate->autoplayButton()->Object());  // close
+  Seconds(3.0f);
+  EXPECT_FALSE(IViewParentControl::isLinkOut());
+  EXPECT_FALSE(IViewsFullScreens::_this()->isBlocking());  // the gate's blockers went with it
+  list->OnClick(*list->autoplayButton());
+  Seconds(2.0f);
+  EXPECT_TRUE(center.opened.empty());
 }
 
 }  // namespace
