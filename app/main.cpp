@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/placeholder_presenter.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/prefs/player_folder_move.h"
 #include "engine/prefs/preferences.h"
@@ -19,6 +20,7 @@
 #include "game/top/game_components.h"
 #include "plugin/client_identity.h"
 #include "plugin/plugin.h"
+#include "plugin/plugin_settings.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/core/notification.h"
 #include "sdk/core/sdk_components.h"
@@ -101,7 +103,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
+  // The desktop plug-in's test ads as the --config file (read by Init) sets them, drawn as
+  // placeholders by the SDK.
+  plugin::PluginSettings::ApplyConfig();
+  plugin::TestAdPresenter::Set(std::make_shared<app::PlaceholderPresenter>());
   const int status = runtime.Run();
+  plugin::TestAdPresenter::Set(nullptr);
   // The SDK's process-wide objects go while the world they run in still stands.
   Vemu::SdkSlots::ResetAll();
   return status;

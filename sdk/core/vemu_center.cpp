@@ -13,7 +13,9 @@
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/application.h"
 #include "engine/system/system.h"
+#include "sdk/ads/ad_scenarios.h"
 #include "sdk/ads/rodo_zor.h"
+#include "sdk/base/i_rodo_zor_get.h"
 #include "sdk/base/i_vemu_screens.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/umtd.h"
@@ -159,8 +161,13 @@ void VemuCenter::OnQuratorInitFirst(DL_OnDone _onDone) {
 }
 
 void VemuCenter::OnViewsReady(DL_OnDone _onDone) {
-  // The showing scenarios of the ad unit types in use are made here once they exist.
   if (ThreadTimer* timer = ThreadTimer::Instance()) timer->Init(*m_routineHost);
+  // The showing scenarios of the ad unit types in use, before the curator's first hand-over
+  // (which waits for the end of this start-up).
+  if (const IRodoZorGet* ads = IRodoZorGet::_thisGet()) {
+    AdScenarios::Create(*ads);
+    AdScenarios::Start(*m_routineHost);
+  }
   if (!m_eventsUID.empty()) {
     if (INetRequest* net = NetRequest::_this()) {
       net->SetEventsUID([this](bool _isActive) { m_isEventsActive = _isActive; }, m_eventsUID);

@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "sdk/ads/ad_view_components.h"
 #include "sdk/ads/house_downloads.h"
-#include "sdk/ads/house_loaders.h"
+#include "sdk/ads/house_loader_factory.h"
 #include "sdk/ads/loader_ad_unit.h"
 #include "sdk/ads/loader_banner.h"
 #include "sdk/ads/loader_game_top.h"
@@ -161,7 +161,8 @@ TEST_F(HouseLoadersTest, DownloadChainsAndCodesPerType) {
     SCOPED_TRACE(c.name);
     downloads.urls.clear();
     unit.calls.clear();
-    const std::unique_ptr<IClientAdUnit> loader = MakeHouseLoader(c.type, 0, unit);
+    const std::unique_ptr<IClientAdUnit> loader =
+        MakeHouseLoader(c.type, EAdNetworkType::_CROSS_PROMOTION, unit);
     ASSERT_NE(loader, nullptr);
     loader->Load(0, c.creative, 7);
     for (const bool ok : c.answers) {
@@ -177,9 +178,9 @@ TEST_F(HouseLoadersTest, DownloadChainsAndCodesPerType) {
 }
 
 TEST_F(HouseLoadersTest, NativeNetworksHaveNoHouseLoader) {
-  EXPECT_EQ(MakeHouseLoader(EAdUnitType::_BANNER, 3, unit), nullptr);
-  EXPECT_EQ(MakeHouseLoader(EAdUnitType::_GAME_LIST, 9, unit), nullptr);
-  EXPECT_NE(MakeHouseLoader(EAdUnitType::_BANNER, 1, unit), nullptr);
+  EXPECT_EQ(MakeHouseLoader(EAdUnitType::_BANNER, EAdNetworkType::_ADMOB, unit), nullptr);
+  EXPECT_EQ(MakeHouseLoader(EAdUnitType::_GAME_LIST, EAdNetworkType::_GAME_OFFERS, unit), nullptr);
+  EXPECT_NE(MakeHouseLoader(EAdUnitType::_BANNER, EAdNetworkType::_EXCHANGE, unit), nullptr);
 }
 
 TEST_F(HouseLoadersTest, RuleWithoutCreativeFailsAtOnce) {

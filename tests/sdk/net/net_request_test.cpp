@@ -348,3 +348,20 @@ TEST_F(NetRequestTest, OutageOfTheWholeStartUpGivesTheFallbackRules) {
 
 }  // namespace
 }  // namespace Vemu
+
+namespace Vemu {
+namespace {
+
+// Offline (no server address at all) a queued report is let go rather than retried all session.
+TEST_F(NetRequestTest, OfflineQueuedReportsAreLetGo) {
+  Start(NetSettings{});
+  Net().SendEventShowing(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, EAdUnitPrice::_HIGH, 0, "");
+  Net().CrashError("Scenario", "Test", "1", "x");
+  EXPECT_EQ(Net().QueuedCount(), 2u);
+  Advance(1.0f);
+  EXPECT_EQ(Net().QueuedCount(), 0u);
+  EXPECT_TRUE(Requests("").empty());
+}
+
+}  // namespace
+}  // namespace Vemu
