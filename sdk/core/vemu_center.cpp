@@ -105,16 +105,27 @@ void VemuCenter::Create(DL_OnResult _onResult) {
   const std::optional<std::string> text = engine::Resources::ReadText(kTemplate, {".json"});
   nlohmann::json doc;
   if (text) doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!text || doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+  const auto broken = [&_onResult](const char* _why) {
+    engine::Log::Error("vemu", "ERROR.. 001: template %s %s; the game goes on without the SDK",
+                       std::string(kTemplate).c_str(), _why);
+    m_isTemplateBroken = true;
+    if (_onResult) _onResult(EVemuResult::_ERROR);
+  };
+  if (!text) {
+    broken("is missing");
     return;
   }
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
+    broken("is unreadable");
+    return;
+  }
+  m_isTemplateBroken = false;
   VemuSettings::ApplyOverrides(doc);
   VemuSettings::SetCurrent(VemuSettings::FromTemplate(doc));
   engine::GameObject* object = engine::SceneLoader::Build(doc["object"], nullptr, kTemplate);
   VemuCenter* center = object != nullptr ? object->GetComponent<VemuCenter>() : nullptr;
   if (center == nullptr) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+    broken("has no VemuCenter");
     return;
   }
   object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
