@@ -84,7 +84,8 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   if (!move || (move->m_item == nullptr && !move->m_pressAt)) return false;
   m_fromWorld = move->m_item != nullptr ? f_WorldPoint(*move->m_item) : *move->m_pressAt;
   const auto from = f_ScreenPoint(m_fromWorld);
-  if (!from) return false;
+  // Never onto an SDK overlay (the banner, the game-top widget): those lead out of the game.
+  if (!from || engine::InputCapture::IsCapturedAt(*from)) return false;
   m_toWorld = move->m_dropAt;
   m_at = *from;
   input.FeedDown(0, m_at);

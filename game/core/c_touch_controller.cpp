@@ -65,8 +65,9 @@ void C_TouchController::Update() {
 }
 
 bool C_TouchController::f_Down(const engine::Touch& _item) {
-  // An SDK screen's touch blockers are up: the tap is the screen's, never the game's.
-  if (engine::InputCapture::IsCaptured()) return false;
+  // An SDK screen's touch blockers are up, or an SDK overlay (the banner, the game-top widget)
+  // lies under the finger: the tap is the SDK's, never the game's.
+  if (engine::InputCapture::IsCapturedAt(_item.position)) return false;
   const auto world = ScreenToWorld(_item.position);
   if (!world) return false;
   const auto hit = engine::Physics::Raycast(*world, {0, 0, 1}, kRayLength);

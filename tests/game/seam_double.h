@@ -92,6 +92,14 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   void BlackToTransparent(Vemu::OnFader _f) override { _f(); }
 
   void BannerShow() override { ++banners; }
+  // The game top is shown on the start screen only.
+  bool gameTopShown = false;
+  int gameTopShows = 0;
+  void GameTopShow(Vemu::DL_OnBeforeShowing, Vemu::DL_OnDone) override {
+    gameTopShown = true;
+    ++gameTopShows;
+  }
+  void GameTopHide() override { gameTopShown = false; }
   void InterstitialShow(Vemu::DL_OnBeforeShowing _before,
                         Vemu::DL_OnInterstitialClosed _closed) override {
     ++interstitials;
