@@ -69,7 +69,7 @@ def main():
     with open(os.path.join(source, "resources", "Vemu", "ads-demo.json")) as demo_file:
         demo = json.load(demo_file)
 
-    # The defaults: kids mode, nothing in use; the kids-mode data set.
+    # The defaults: kids mode, only the game top in use; the kids-mode data set.
     record = os.path.join(work, "kids.jsonl")
     if os.path.exists(record):
         os.remove(record)
@@ -79,7 +79,8 @@ def main():
     if not any(r["path"] == "/api/init" for r in kids):
         failures.append("defaults: no init request reached the server")
     for r in kids:
-        if r["path"].startswith("/api/ET"):
+        # The game top (3) and its list (4) report their own events; no other ad is in use.
+        if r["path"].startswith("/api/ET") and r["named"].get("AdTypeId") not in ("3", "4"):
             failures.append(f"defaults: an ad event {r['path']} was sent")
 
     # The demonstration outside kids mode.

@@ -31,6 +31,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/app_pause.h"
 #include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
@@ -127,6 +128,14 @@ bool Runtime::Init(std::string& error) {
     }
   }
   if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
+  // The child lock is a setting as well as a flag: a parent sets it once for every run, or
+  // --kiosk for one; the SDK reads the setting when the game asks to quit.
+  if (Config::GetBool(kChildLockSetting).value_or(false)) m_options.kiosk = true;
+  if (m_options.kiosk) {
+    nlohmann::json overrides = Config::Overrides();
+    overrides[kChildLockSetting] = true;
+    Config::Set(std::move(overrides));
+  }
   if (!m_options.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(m_options.screenshotDir, ec);
@@ -159,7 +168,11 @@ bool Runtime::Init(std::string& error) {
   platformOptions.headless = m_options.headless;
   platformOptions.width = m_options.width;
   platformOptions.height = m_options.height;
+  platformOptions.kiosk = m_options.kiosk;
+  platformOptions.fullscreen =
+      m_options.fullscreen.value_or(Preferences::GetInt(kFullscreenKey, 0) != 0);
   if (!m_platform->Open(platformOptions, error)) return false;
+  m_fullscreen = m_platform->IsFullscreen();
   Audio::SetDevice(m_platform->TakeAudio());
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
   m_subsystems->input.SetScreenSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
@@ -203,8 +216,29 @@ bool Runtime::Init(std::string& error) {
 
 void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
+  if (s.script) {
+    for (const ScriptedEvent& e : s.script->TakeWindowEvents(s.input.FrameCount() + 1)) {
+      if (e.kind == ScriptedEvent::Kind::Size) {
+        m_platform->ResizeWindow(e.width, e.height);
+      } else {
+        m_platform->ToggleFullscreen();
+      }
+    }
+  }
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  // The frame's objects see a resize in the frame it arrives, not one frame late at render time:
+  // what follows the screen's edges is placed before it is drawn.
+  Camera::SetOutputSize(m_platform->Render().OutputWidth(), m_platform->Render().OutputHeight());
+  // Full screen switched by the player (F11) is kept for the next run; the child lock's is not
+  // the player's choice.
+  if (m_platform->IsFullscreen() != m_fullscreen) {
+    m_fullscreen = m_platform->IsFullscreen();
+    if (!m_options.kiosk) {
+      Preferences::SetInt(kFullscreenKey, m_fullscreen ? 1 : 0);
+      Preferences::Save();
+    }
+  }
   if (Screen::IsKeepAwake() != m_keepAwake) {
     m_keepAwake = Screen::IsKeepAwake();
     m_platform->SetKeepAwake(m_keepAwake);
@@ -264,11 +298,32 @@ bool Runtime::WriteScreenshot(const std::string& path) {
   return true;
 }
 
+bool Runtime::WaitWhileHidden() {
+  const bool hidden = m_platform->IsHidden() && !m_platform->QuitRequested();
+  if (hidden != AppPause::IsPaused()) {
+    AppPause::Set(hidden);
+    // The screen saver may run while nothing is seen; Frame puts the program's wish back after.
+    if (hidden) {
+      m_platform->SetKeepAwake(false);
+      m_keepAwake = false;
+    }
+  }
+  if (!hidden) return false;
+  m_platform->PollEvents(m_subsystems->input);
+  m_platform->SleepSeconds(0.1);
+  return true;
+}
+
 int Runtime::Run() {
   const bool fixed = m_options.fixedDelta > 0.0f;
   double previous = m_platform->Now();
   float deltaTime = fixed ? m_options.fixedDelta : 1.0f / 60.0f;
   while (!m_quit) {
+    if (WaitWhileHidden()) {
+      // The time in the background is no frame time: the game goes on where it stopped.
+      previous = m_platform->Now();
+      continue;
+    }
     const double frameStart = m_platform->Now();
     const double cpuStart = m_options.frameTimes ? ThreadCpuSeconds() : 0.0;
     Frame(deltaTime);

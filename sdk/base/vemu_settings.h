@@ -76,6 +76,9 @@ struct VemuSettings {
   // Hosts of the store pages that are web pages (the paths are fixed).
   std::string m_urlHuaweiStore = "https://appgallery.cloud.huawei.com";
   std::string m_urlAmazonStore = "https://www.amazon.com";
+  // Plain http to a loopback host (a reference server on this machine): demonstration and test
+  // configurations only. Off, every server the SDK talks to must be https.
+  bool m_allowLoopbackHttp = false;
 
   // The ad-unit configurations (never null).
   std::shared_ptr<const AdUnitsAndroid> m_adUnitsAndroid = std::make_shared<AdUnitsAndroid>();

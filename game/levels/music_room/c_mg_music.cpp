@@ -90,7 +90,7 @@ void C_MG_Music::f_StartGame() {
 engine::Routine C_MG_Music::IEActiv() {
   C_UI::mc_this->f_ActivButton(5);
   if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_ActivBar(20);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
   const C_PlayerController* controller = C_PlayerController::mc_this;
   C_MusicInstrument* instrument = nullptr;
   if (!c_musicInstrument.empty()) {

@@ -67,8 +67,8 @@ TEST_F(VemuStartupTest, TheInitRequestCarriesTheStartFieldsAndTheGameFadesInAfte
   EXPECT_EQ(FieldOf(init[0], "Bundle"), "com.rodozor.kindergarten");
   EXPECT_EQ(FieldOf(init[0], "AdTypeId"), "-2");
   EXPECT_EQ(FieldOf(init[0], "ResetQueue"), "1");
-  // No ad unit type is in use yet: the list is left out.
-  EXPECT_EQ(FieldOf(init[0], "AdTypeList"), "<none>");
+  // The shipped build uses the game top (3) only.
+  EXPECT_EQ(FieldOf(init[0], "AdTypeList"), "3");
   // A first start reports the install.
   EXPECT_TRUE(RunUntil([this] { return !Requests("/api/install").empty(); }));
 }
