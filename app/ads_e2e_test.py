@@ -111,6 +111,13 @@ def main():
     for rule, count in banner_rules.items():
         if rule not in ("1101", "1102", "2101") or (rule != "2101" and count > 2):
             failures.append(f"demo: banner rule {rule} reported {count} times")
+    # The house banner follows the native rules: its creative id and its rule's id.
+    house = [r for r in by_type["0"] if r["named"].get("AdNetworkId") == "0"]
+    if not house:
+        failures.append("demo: no house banner showing reported")
+    for r in house:
+        if r["named"].get("VemuAdId") != "house-banner-7" or r["named"].get("RuleId") != "1103":
+            failures.append(f"demo: house banner showing {r['named']}")
     if any(r["path"] == "/api/ETShowError" for r in events):
         failures.append("demo: a show error was reported")
 

@@ -144,8 +144,10 @@ void ExampleAd::Show() {
     m_bannerVisible = true;
     const bool first = !m_showingReported;
     m_showingReported = true;
-    m_worker.Post([this, generation, first, settings, presenter, view] {
-      if (presenter) presenter->ShowBanner(view);
+    // The presenter is told at once, under the lock, as Hide and Destroy tell it: the order of
+    // shows and hides stays the order of the calls.
+    if (presenter) presenter->ShowBanner(view);
+    m_worker.Post([this, generation, first, settings, view] {
       engine::Log::Debug("plugin", "test banner %s shown", view.network.c_str());
       if (first) Callback(generation, "OnShowing");
       if (settings.clickOnShow) Callback(generation, "OnClicked");
@@ -154,7 +156,11 @@ void ExampleAd::Show() {
   }
   m_state = State::Showing;
   m_worker.Post([this, generation, settings, presenter, view] {
-    if (presenter) presenter->ShowFullScreen(view);
+    {
+      const std::lock_guard inner(m_mutex);
+      if (generation != m_generation) return;  // destroyed before it came up
+      if (presenter) presenter->ShowFullScreen(view);
+    }
     engine::Log::Debug("plugin", "test %s ad %s shown", view.kind.c_str(), view.network.c_str());
     Callback(generation, "OnShowing");
     if (settings.clickOnShow) Callback(generation, "OnClicked");
@@ -182,9 +188,9 @@ void ExampleAd::Hide() {
   const std::lock_guard lock(m_mutex);
   if (!m_bannerVisible) return;
   m_bannerVisible = false;
-  if (presenter) {
-    m_worker.Post([presenter, view = ViewLocked()] { presenter->HideBanner(view); });
-  }
+  // At once, not through the worker: a Destroy right after would drop a posted hide, and the
+  // banner would stay on screen over whatever is shown next.
+  if (presenter) presenter->HideBanner(ViewLocked());
 }
 
 void ExampleAd::SetGravity(int gravity) {
@@ -192,9 +198,7 @@ void ExampleAd::SetGravity(int gravity) {
   const std::lock_guard lock(m_mutex);
   m_gravity = gravity;
   // A visible banner moves: shown again at its new place.
-  if (m_bannerVisible && presenter) {
-    m_worker.Post([presenter, view = ViewLocked()] { presenter->ShowBanner(view); });
-  }
+  if (m_bannerVisible && presenter) presenter->ShowBanner(ViewLocked());
 }
 
 void ExampleAd::Destroy() {
@@ -205,14 +209,13 @@ void ExampleAd::Destroy() {
   const bool fullScreen = m_state == State::Showing;
   m_state = State::Destroyed;
   m_bannerVisible = false;
+  // At once: the bridge frees this object right after, and its worker drops what is queued.
   if (wasVisible && presenter) {
-    m_worker.Post([presenter, fullScreen, view = ViewLocked()] {
-      if (fullScreen) {
-        presenter->HideFullScreen(view);
-      } else {
-        presenter->HideBanner(view);
-      }
-    });
+    if (fullScreen) {
+      presenter->HideFullScreen(ViewLocked());
+    } else {
+      presenter->HideBanner(ViewLocked());
+    }
   }
 }
 

@@ -155,6 +155,24 @@ TEST_F(ExampleAdTest, BannerReportsOneShowingPerLoad) {
                                       "ShowBanner _APPLOVIN"}));
 }
 
+// The bridge frees a banner's object right after Destroy: its hide must not wait in the
+// object's queue, or the banner stays on screen over the next one.
+TEST_F(ExampleAdTest, DestroyedBannerLeavesTheScreen) {
+  auto presenter = std::make_shared<RecordingPresenter>();
+  TestAdPresenter::Set(presenter);
+  JavaObject banner = Banner("_APPLOVIN");
+  banner.Call("Load", {std::string("unit"), 0});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  banner.Call("Show");
+  banner.Call("Hide");
+  banner.Call("Show");
+  banner.Call("Destroy");
+  banner = JavaObject();
+  EXPECT_EQ(presenter->Events(),
+            (std::vector<std::string>{"ShowBanner _APPLOVIN", "HideBanner _APPLOVIN",
+                                      "ShowBanner _APPLOVIN", "HideBanner _APPLOVIN"}));
+}
+
 TEST_F(ExampleAdTest, FullScreenAdsCloseInTheirOrder) {
   struct Case {
     std::string_view prefix;
