@@ -12,7 +12,7 @@ import os
 import subprocess
 import sys
 
-FRAMES = "6000"  # 120 s of play at 20 ms
+FRAMES = "9000"  # 180 s of play at 20 ms
 
 
 def run_program(program, work, name, config):
@@ -83,17 +83,19 @@ def main():
         if r["path"].startswith("/api/ET") and r["named"].get("AdTypeId") not in ("3", "4"):
             failures.append(f"defaults: an ad event {r['path']} was sent")
 
-    # The demonstration outside kids mode.
+    # The demonstration outside kids mode. The period between interstitials is real time, and a
+    # fixed-step run plays 180 s in far less: a period of 1 s lets the house one follow the native.
+    quick = {"m_interstitialPeriodShow": 1}
     record = os.path.join(work, "nonkids.jsonl")
     if os.path.exists(record):
         os.remove(record)
     log = with_server(refserver, os.path.join(source, "tools", "refserver", "data-nonkids"),
-                      record, lambda urls: run_program(program, work, "nonkids", {**demo, **urls}))
+                      record, lambda urls: run_program(program, work, "nonkids", {**demo, **urls, **quick}))
     events = [r for r in recorded(record) if r["path"].startswith("/api/ET")]
     shows = [r for r in events if r["path"] == "/api/ETShow"]
     by_type = {t: [r for r in shows if r["named"].get("AdTypeId") == t] for t in ("0", "1", "2")}
     if len(by_type["0"]) < 2:
-        failures.append(f"demo: {len(by_type['0'])} banner showings reported in 120 s (rotation)")
+        failures.append(f"demo: {len(by_type['0'])} banner showings reported in 180 s (rotation)")
     changes = log.count("Reclama")
     if not 1 <= len(by_type["1"]) <= changes:
         failures.append(f"demo: {len(by_type['1'])} interstitial showings for {changes} changes")
@@ -106,18 +108,20 @@ def main():
         rule = r["named"].get("RuleId")
         if r["named"].get("AdTypeId") == "0":
             banner_rules[rule] = banner_rules.get(rule, 0) + 1
-        elif r["named"].get("AdTypeId") == "1" and rule != "1201":
-            failures.append(f"demo: interstitial showing with RuleId {rule}, not 1201")
+        elif r["named"].get("AdTypeId") == "1" and rule not in ("1201", "2201"):
+            failures.append(f"demo: interstitial showing with RuleId {rule}, not 1201 or 2201")
     for rule, count in banner_rules.items():
         if rule not in ("1101", "1102", "2101") or (rule != "2101" and count > 2):
             failures.append(f"demo: banner rule {rule} reported {count} times")
-    # The house banner follows the native rules: its creative id and its rule's id.
-    house = [r for r in by_type["0"] if r["named"].get("AdNetworkId") == "0"]
-    if not house:
-        failures.append("demo: no house banner showing reported")
-    for r in house:
-        if r["named"].get("VemuAdId") != "house-banner-7" or r["named"].get("RuleId") != "1103":
-            failures.append(f"demo: house banner showing {r['named']}")
+    # The house banner and interstitial follow the native rules: each with its creative id and
+    # its rule's id.
+    for kind, creative, rule in (("0", "house-banner-7", "1103"), ("1", "house-inter-7", "1202")):
+        house = [r for r in by_type[kind] if r["named"].get("AdNetworkId") == "0"]
+        if not house:
+            failures.append(f"demo: no house showing of type {kind} reported")
+        for r in house:
+            if r["named"].get("VemuAdId") != creative or r["named"].get("RuleId") != rule:
+                failures.append(f"demo: house showing {r['named']}, not {creative} of {rule}")
     if any(r["path"] == "/api/ETShowError" for r in events):
         failures.append("demo: a show error was reported")
 
