@@ -72,7 +72,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
     Log::Error("render", "cannot create a renderer: %s", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, window));
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
@@ -91,11 +91,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, nullptr));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : m_renderer(renderer), m_surface(surface), m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : m_renderer(renderer),
+      m_surface(surface),
+      m_window(window),
+      m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -144,8 +147,11 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
                m_maxTextureSize);
     return kNoTexture;
   }
-  SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_textureFormat, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
+  // The software renderer's textures can be locked, so that the device's own blit reads their
+  // pixels where SDL keeps them (a lock of one is a pointer into its surface, no copy).
+  const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture =
+      SDL_CreateTexture(m_renderer, m_textureFormat, access, image.width, image.height);
   if (texture == nullptr) {
     Log::Error("render", "cannot create a %dx%d texture: %s", image.width, image.height,
                SDL_GetError());
@@ -160,6 +166,14 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
   // full alpha: the software renderer's plain copy is several times faster than its blend. A GPU
   // renderer blends as fast, so its uploads are not scanned for it.
   const OpaqueCore core = m_software ? FindOpaqueCore(image) : OpaqueCore{};
+  PixelRuns runs;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (m_software && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    runs = PixelRuns::Build(static_cast<const std::uint32_t*>(pixels), image.width, image.height,
+                            pitch / 4);
+    SDL_UnlockTexture(texture);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
@@ -168,10 +182,12 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     m_freeIds.pop_back();
     m_textures[id - 1] = texture;
     m_opaqueCores[id - 1] = core;
+    m_runs[id - 1] = std::move(runs);
     return id;
   }
   m_textures.push_back(texture);
   m_opaqueCores.push_back(core);
+  m_runs.push_back(std::move(runs));
   return static_cast<TextureId>(m_textures.size());
 }
 
@@ -205,6 +221,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
   SDL_DestroyTexture(m_textures[texture - 1]);
   m_textures[texture - 1] = nullptr;
   m_opaqueCores[texture - 1] = {};
+  m_runs[texture - 1] = {};
   m_freeIds.push_back(texture);
 }
 
@@ -233,7 +250,8 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
   }
   const OpaqueCore core = sdlTexture != nullptr ? m_opaqueCores[texture - 1] : OpaqueCore{};
   if (m_software && sdlTexture != nullptr &&
-      DrawAsCopy(sdlTexture, core, vertices, vertexCount, indices, indexCount)) {
+      DrawAsCopy(sdlTexture, core, &m_runs[texture - 1], vertices, vertexCount, indices,
+                 indexCount)) {
     return;
   }
   // A run is bounded so that one call never carries an unbounded array.
@@ -296,8 +314,9 @@ void SdlRenderDevice::Flush() {
   m_batchIndices.clear();
 }
 
-bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Vertex* vertices,
-                                 int vertexCount, const int* indices, int indexCount) {
+bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const PixelRuns* runs,
+                                 const Vertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
   if (vertexCount != 4 || indexCount != 6) return false;
   // Two triangles that cover the quad once: 0-1-2 and 0-2-3, the sprites' own order.
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -345,12 +364,19 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Ve
   if ((a.u < c.u) != (a.x < c.x)) flip |= SDL_FLIP_HORIZONTAL;
   if ((a.v < c.v) != (a.y < c.y)) flip |= SDL_FLIP_VERTICAL;
   const Uint8 r = To8(a.color.r), g = To8(a.color.g), bl = To8(a.color.b), al = To8(a.color.a);
+  const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+  // At the picture's own size the device blits it itself, where SDL would put the frame's cut of
+  // the rectangle: its corner truncated to whole pixels.
+  if (flip == SDL_FLIP_NONE && whole1to1 && runs != nullptr && !runs->IsEmpty() &&
+      BlitRuns(texture, *runs, src, static_cast<int>(dst.x), static_cast<int>(dst.y),
+               {r, g, bl, al})) {
+    return true;
+  }
   const bool tinted = r != 255 || g != 255 || bl != 255 || al != 255;
   if (tinted) {
     SDL_SetTextureColorMod(texture, r, g, bl);
     SDL_SetTextureAlphaMod(texture, al);
   }
-  const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
   // The plain copy is the software renderer's fast blit; the mirrored one takes its slower path.
   int result = 0;
   if (flip == SDL_FLIP_NONE && al == 255 && core.width > 0 && whole1to1) {
@@ -371,6 +397,42 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Ve
     if (!m_reportedBadTexture) Log::Error("render", "cannot copy: %s", SDL_GetError());
     m_reportedBadTexture = true;
   }
+  return true;
+}
+
+SDL_Surface* SdlRenderDevice::SoftwareFrame() const {
+  if (!m_software) return nullptr;
+  // The window's surface is the one the software renderer draws into; SDL makes it again after
+  // the window is resized, for the renderer and this alike.
+  SDL_Surface* frame = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(m_window);
+  if (frame == nullptr || frame->format == nullptr) return nullptr;
+  const Uint32 format = frame->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
+}
+
+bool SdlRenderDevice::BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src,
+                               int x, int y, PixelRuns::Tint tint) {
+  // What SDL has queued is drawn first: the frame is written in the order of the draws.
+  SDL_RenderFlush(m_renderer);
+  SDL_Surface* const frame = SoftwareFrame();
+  if (frame == nullptr) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const bool lockFrame = SDL_MUSTLOCK(frame);
+  if (lockFrame && SDL_LockSurface(frame) != 0) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  const PixelRuns::Rect clip =
+      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
+             : PixelRuns::Rect{0, 0, frame->w, frame->h};
+  runs.Blit({static_cast<std::uint8_t*>(pixels), pitch, runs.Width(), runs.Height()},
+            {src.x, src.y, src.w, src.h},
+            {static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w, frame->h}, x, y,
+            clip, tint);
+  if (lockFrame) SDL_UnlockSurface(frame);
+  SDL_UnlockTexture(texture);
   return true;
 }
 
@@ -400,6 +462,7 @@ int SdlRenderDevice::CopyOverCore(SDL_Texture* texture, OpaqueCore core, const S
 
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {
   Flush();
+  m_clip = rect;
   if (!rect) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return;

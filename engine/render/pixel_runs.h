@@ -1,0 +1,69 @@
+#pragma once
+// A picture's rows cut into runs of transparent, opaque and partly covered pixels, and the 1:1
+// blit over a 32-bit frame that uses them: transparent runs are skipped without reading the
+// frame, opaque runs are copied, and only the pixels in between are blended. A software frame
+// spends most of its time in the large, mostly empty or mostly covered layers of a scene, which a
+// per-pixel blend reads and writes whole.
+//
+// Pixels are 32-bit words with alpha in the top byte and red, green, blue below it (ARGB8888, the
+// software frame's own order); the frame's top byte receives the blended alpha. Blending is
+// straight alpha, "over": out = src * a + dst * (1 - a), rounded to the nearest step, with the
+// draw's colour and alpha multiplied into the picture first. The runs describe the pixels they
+// were built from: a picture whose pixels change needs its runs built again.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PixelRuns {
+ public:
+  // A rectangle of 32-bit pixels; pitch in bytes.
+  struct Pixels {
+    std::uint8_t* data = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+  };
+  struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  // The draw's colour, multiplied into the picture's (255: unchanged).
+  struct Tint {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+  };
+
+  PixelRuns() = default;
+  // The runs of every row of a width x height picture.
+  [[nodiscard]] static PixelRuns Build(const std::uint32_t* pixels, int width, int height,
+                                       int pitchPixels);
+
+  [[nodiscard]] bool IsEmpty() const { return m_width == 0 || m_height == 0; }
+  [[nodiscard]] int Width() const { return m_width; }
+  [[nodiscard]] int Height() const { return m_height; }
+
+  // Draws the part `source` of the picture (its pixels, which the runs were built from) with its
+  // top-left corner at (x, y) of the frame, inside `clip` (a part of the frame). Parts outside
+  // the picture, the clip or the frame are left out.
+  void Blit(const Pixels& picture, const Rect& source, const Pixels& frame, int x, int y,
+            const Rect& clip, Tint tint) const;
+
+ private:
+  enum class Kind : std::uint8_t { Clear, Opaque, Partial };
+  struct Run {
+    std::uint32_t length;
+    Kind kind;
+  };
+  std::vector<Run> m_runs;
+  std::vector<std::uint32_t> m_rowStart;  // per row, its first run; one more at the end
+  int m_width = 0;
+  int m_height = 0;
+};
+
+}  // namespace engine

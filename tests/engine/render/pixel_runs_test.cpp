@@ -1,0 +1,161 @@
+// The run blit against a straightforward per-pixel blend: pictures of clear, opaque and partly
+// covered runs (and rows mixing them), drawn at offsets, through clips, off the frame's edges,
+// from parts of the picture and with tints; every pixel of the frame is compared, those outside
+// the drawn part included.
+#include "engine/render/pixel_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Picture = std::vector<std::uint32_t>;
+
+std::uint32_t Argb(int a, int r, int g, int b) {
+  return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
+         static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+int Channel(std::uint32_t p, int shift) {
+  return static_cast<int>((p >> shift) & 0xFFu);
+}
+
+// The blend written out in floating point: the tint multiplied in, then src over dst.
+std::uint32_t Reference(std::uint32_t src, std::uint32_t dst, PixelRuns::Tint tint) {
+  const double a = Channel(src, 24) / 255.0 * (tint.a / 255.0);
+  const int tints[3] = {tint.r, tint.g, tint.b};
+  std::uint32_t out =
+      static_cast<std::uint32_t>(std::lround((a + Channel(dst, 24) / 255.0 * (1 - a)) * 255)) << 24;
+  for (int c = 0; c < 3; ++c) {
+    const int shift = 16 - 8 * c;
+    const double s = Channel(src, shift) * (tints[c] / 255.0);
+    out |= static_cast<std::uint32_t>(std::lround(s * a + Channel(dst, shift) * (1 - a))) << shift;
+  }
+  return out;
+}
+
+// A picture whose rows each mix runs differently: clear, opaque, partial, alternating pixels.
+Picture MixedPicture(int width, int height) {
+  Picture p(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int a = 0;
+      switch (y % 5) {
+        case 0:
+          a = 0;
+          break;  // clear row
+        case 1:
+          a = 255;
+          break;  // opaque row
+        case 2:
+          a = x < width / 3 ? 0 : x < 2 * width / 3 ? 255 : 128;
+          break;
+        case 3:
+          a = (x * 37 + y * 11) % 256;
+          break;  // every alpha, in no order
+        case 4:
+          a = x % 2 == 0 ? 255 : 0;
+          break;  // runs of one pixel
+      }
+      p[static_cast<std::size_t>(y) * width + x] = Argb(a, (x * 29) % 256, (y * 53) % 256, 200);
+    }
+  }
+  return p;
+}
+
+TEST(PixelRuns, BlitMatchesAStraightforwardBlend) {
+  constexpr int kW = 23, kH = 15, kFrameW = 40, kFrameH = 30;
+  Picture picture = MixedPicture(kW, kH);
+  const PixelRuns runs = PixelRuns::Build(picture.data(), kW, kH, kW);
+  ASSERT_FALSE(runs.IsEmpty());
+  struct Case {
+    const char* what;
+    PixelRuns::Rect source;
+    int x, y;
+    PixelRuns::Rect clip;
+    PixelRuns::Tint tint;
+  };
+  const PixelRuns::Rect whole{0, 0, kW, kH};
+  const PixelRuns::Rect frameClip{0, 0, kFrameW, kFrameH};
+  const Case cases[] = {
+      {"whole picture", whole, 5, 4, frameClip, {}},
+      {"part of it", {4, 3, 11, 9}, 2, 7, frameClip, {}},
+      {"off the top left", whole, -6, -3, frameClip, {}},
+      {"off the bottom right", whole, 30, 22, frameClip, {}},
+      {"through a clip", whole, 5, 4, {9, 6, 7, 5}, {}},
+      {"clip outside the frame", whole, 5, 4, {-10, -10, 20, 18}, {}},
+      {"faded", whole, 5, 4, frameClip, {255, 255, 255, 100}},
+      {"tinted", whole, 5, 4, frameClip, {40, 160, 255, 255}},
+      {"tinted and faded", {1, 2, 20, 12}, 9, 3, frameClip, {0, 0, 0, 190}},
+      {"source past the picture", {15, 10, 30, 30}, 0, 0, frameClip, {}},
+      {"nothing left", whole, 45, 4, frameClip, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Picture frame(static_cast<std::size_t>(kFrameW) * kFrameH);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+      frame[i] = Argb(static_cast<int>(i * 7 % 256), static_cast<int>(i * 13 % 256),
+                      static_cast<int>(i * 3 % 256), static_cast<int>(i * 17 % 256));
+    }
+    const Picture before = frame;
+    runs.Blit({reinterpret_cast<std::uint8_t*>(picture.data()), kW * 4, kW, kH}, c.source,
+              {reinterpret_cast<std::uint8_t*>(frame.data()), kFrameW * 4, kFrameW, kFrameH}, c.x,
+              c.y, c.clip, c.tint);
+    // The source cut to the picture, and where each frame pixel takes its picture pixel from.
+    const int sx0 = std::max(c.source.x, 0), sy0 = std::max(c.source.y, 0);
+    const int sx1 = std::min(c.source.x + c.source.width, kW);
+    const int sy1 = std::min(c.source.y + c.source.height, kH);
+    int mismatches = 0;
+    for (int y = 0; y < kFrameH; ++y) {
+      for (int x = 0; x < kFrameW; ++x) {
+        const int u = x - c.x + c.source.x, v = y - c.y + c.source.y;
+        const bool inside = u >= sx0 && u < sx1 && v >= sy0 && v < sy1 && x >= c.clip.x &&
+                            x < c.clip.x + c.clip.width && y >= c.clip.y &&
+                            y < c.clip.y + c.clip.height;
+        const std::uint32_t old = before[static_cast<std::size_t>(y) * kFrameW + x];
+        const std::uint32_t got = frame[static_cast<std::size_t>(y) * kFrameW + x];
+        const std::uint32_t src = inside ? picture[static_cast<std::size_t>(v) * kW + u] : 0;
+        const bool untouched = !inside || Channel(src, 24) == 0;
+        const std::uint32_t want = untouched ? old : Reference(src, old, c.tint);
+        for (int shift = 0; shift < 32; shift += 8) {
+          // One step of rounding either way; a pixel the draw does not reach stays exactly.
+          const int tolerance = untouched ? 0 : 1;
+          if (std::abs(Channel(got, shift) - Channel(want, shift)) > tolerance &&
+              ++mismatches < 5) {
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") bits " << shift << ": got "
+                          << Channel(got, shift) << ", want " << Channel(want, shift);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
+// Opaque runs are copied as they are and fully covered pixels need no rounding; the runs of a
+// picture follow its pixels, a pitch wider than the picture included.
+TEST(PixelRuns, CopiesOpaqueRunsExactlyAndReadsRowsByThePitch) {
+  constexpr int kW = 6, kH = 3, kPitch = 9;
+  Picture picture(static_cast<std::size_t>(kPitch) * kH, Argb(0, 1, 2, 3));
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) picture[y * kPitch + x] = Argb(255, x * 40, y * 80, 7);
+  }
+  const PixelRuns runs = PixelRuns::Build(picture.data(), kW, kH, kPitch);
+  Picture frame(static_cast<std::size_t>(kW) * kH, Argb(255, 9, 9, 9));
+  runs.Blit({reinterpret_cast<std::uint8_t*>(picture.data()), kPitch * 4, kW, kH}, {0, 0, kW, kH},
+            {reinterpret_cast<std::uint8_t*>(frame.data()), kW * 4, kW, kH}, 0, 0, {0, 0, kW, kH},
+            {});
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) EXPECT_EQ(frame[y * kW + x], picture[y * kPitch + x]);
+  }
+  EXPECT_TRUE(PixelRuns::Build(nullptr, 4, 4, 4).IsEmpty());
+  EXPECT_TRUE(PixelRuns::Build(picture.data(), 0, 4, 4).IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
