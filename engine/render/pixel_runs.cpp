@@ -124,4 +124,26 @@ void PixelRuns::Blit(const Pixels& picture, const Rect& source, const Pixels& fr
   }
 }
 
+void PixelRuns::Fill(const Pixels& frame, const Rect& rect, const Rect& clip, std::uint32_t pixel,
+                     Tint tint) {
+  if (frame.data == nullptr) return;
+  const std::uint32_t p = Tinted(pixel, tint);
+  const std::uint32_t a = p >> 24;
+  if (a == 0) return;
+  const int x0 = std::max({rect.x, clip.x, 0});
+  const int x1 = std::min({rect.x + rect.width, clip.x + clip.width, frame.width});
+  const int y0 = std::max({rect.y, clip.y, 0});
+  const int y1 = std::min({rect.y + rect.height, clip.y + clip.height, frame.height});
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0; row < y1; ++row) {
+    auto* dst = reinterpret_cast<std::uint32_t*>(frame.data +
+                                                 static_cast<std::ptrdiff_t>(row) * frame.pitch);
+    if (a == 255) {
+      std::fill(dst + x0, dst + x1, p);
+    } else {
+      for (int x = x0; x < x1; ++x) dst[x] = Over(p, dst[x], a);
+    }
+  }
+}
+
 }  // namespace engine

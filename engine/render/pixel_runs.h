@@ -53,6 +53,10 @@ class PixelRuns {
   // the picture, the clip or the frame are left out.
   void Blit(const Pixels& picture, const Rect& source, const Pixels& frame, int x, int y,
             const Rect& clip, Tint tint) const;
+  // Blends one pixel's colour (ARGB) over `rect` of the frame, inside `clip`: a picture of one
+  // colour drawn at any size, or a row of one stretched along it.
+  static void Fill(const Pixels& frame, const Rect& rect, const Rect& clip, std::uint32_t pixel,
+                   Tint tint);
 
  private:
   enum class Kind : std::uint8_t { Clear, Opaque, Partial };

@@ -248,6 +248,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     sdlTexture = m_textures[texture - 1];
   }
+  if (m_software && sdlTexture != nullptr && indexCount > 6 &&
+      DrawAsQuads(texture, vertices, vertexCount, indices, indexCount)) {
+    return;
+  }
   const OpaqueCore core = sdlTexture != nullptr ? m_opaqueCores[texture - 1] : OpaqueCore{};
   if (m_software && sdlTexture != nullptr &&
       DrawAsCopy(sdlTexture, core, &m_runs[texture - 1], vertices, vertexCount, indices,
@@ -288,6 +292,32 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     m_batchIndices.push_back(base + index);
   }
+}
+
+bool SdlRenderDevice::DrawAsQuads(TextureId texture, const Vertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount) {
+  // Every pair of triangles p-q-r, p-r-s (the sprites' quad order, a nine-slice's included).
+  if (indexCount % 6 != 0) return false;
+  for (int i = 0; i < indexCount; i += 6) {
+    const int* t = indices + i;
+    if (t[3] != t[0] || t[4] != t[2]) return false;
+    for (int k : {0, 1, 2, 5}) {
+      if (t[k] < 0 || t[k] >= vertexCount) return false;
+    }
+  }
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < indexCount; i += 6) {
+    const int* t = indices + i;
+    Vertex quad[4] = {vertices[t[0]], vertices[t[1]], vertices[t[2]], vertices[t[5]]};
+    // Whole pixels, as queued triangles get them: neighbouring slices meet without a seam.
+    for (Vertex& v : quad) {
+      v.x = std::round(v.x);
+      v.y = std::round(v.y);
+    }
+    // Each one a copy where it can be, else queued as triangles in its turn.
+    DrawTriangles(texture, quad, 4, kQuad, 6);
+  }
+  return true;
 }
 
 void SdlRenderDevice::Flush() {
@@ -372,6 +402,15 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Pi
                {r, g, bl, al})) {
     return true;
   }
+  // Stretched, the parts of a nine-slice between its corners are mostly of one colour, or of
+  // one colour along the stretch: filled or repeated by the device rather than scaled by SDL.
+  if (flip == SDL_FLIP_NONE && !whole1to1 && runs != nullptr && !runs->IsEmpty() &&
+      StretchUniform(texture, *runs, src,
+                     {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)},
+                     {r, g, bl, al})) {
+    return true;
+  }
   const bool tinted = r != 255 || g != 255 || bl != 255 || al != 255;
   if (tinted) {
     SDL_SetTextureColorMod(texture, r, g, bl);
@@ -408,6 +447,68 @@ SDL_Surface* SdlRenderDevice::SoftwareFrame() const {
   if (frame == nullptr || frame->format == nullptr) return nullptr;
   const Uint32 format = frame->format->format;
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
+}
+
+bool SdlRenderDevice::StretchUniform(SDL_Texture* texture, const PixelRuns& runs,
+                                     const SDL_Rect& src, const SDL_Rect& dst,
+                                     PixelRuns::Tint tint) {
+  // Scanning the source costs its area: a stretch of a large part is left to SDL.
+  constexpr long kMaxScannedPixels = 64 * 1024;
+  if (static_cast<long>(src.w) * src.h > kMaxScannedPixels || dst.w <= 0 || dst.h <= 0) {
+    return false;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const auto at = [&](int x, int y) {
+    return static_cast<const std::uint32_t*>(
+        pixels)[static_cast<std::size_t>(y) * (pitch / 4) + static_cast<std::size_t>(x)];
+  };
+  // Whether every row is of one colour (left to right), every column (top to bottom), or both.
+  bool rowsUniform = true, columnsUniform = true;
+  for (int y = src.y; y < src.y + src.h && (rowsUniform || columnsUniform); ++y) {
+    for (int x = src.x; x < src.x + src.w; ++x) {
+      if (at(x, y) != at(src.x, y)) rowsUniform = false;
+      if (at(x, y) != at(x, src.y)) columnsUniform = false;
+    }
+  }
+  // One colour throughout at any size; a stretch along uniform rows only at the source's height,
+  // along uniform columns only at its width.
+  const bool fill = rowsUniform && columnsUniform;
+  const bool fillRows = rowsUniform && dst.h == src.h;
+  const bool repeatRow = columnsUniform && dst.w == src.w;
+  if (!fill && !fillRows && !repeatRow) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  SDL_RenderFlush(m_renderer);
+  SDL_Surface* const frame = SoftwareFrame();
+  const bool lockFrame = frame != nullptr && SDL_MUSTLOCK(frame);
+  if (frame == nullptr || (lockFrame && SDL_LockSurface(frame) != 0)) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  const PixelRuns::Pixels target{static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w,
+                                 frame->h};
+  const PixelRuns::Rect clip =
+      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
+             : PixelRuns::Rect{0, 0, frame->w, frame->h};
+  if (fill) {
+    PixelRuns::Fill(target, {dst.x, dst.y, dst.w, dst.h}, clip, at(src.x, src.y), tint);
+  } else if (fillRows) {
+    for (int i = 0; i < src.h; ++i) {
+      PixelRuns::Fill(target, {dst.x, dst.y + i, dst.w, 1}, clip, at(src.x, src.y + i), tint);
+    }
+  } else {
+    const PixelRuns::Pixels picture{static_cast<std::uint8_t*>(pixels), pitch, runs.Width(),
+                                    runs.Height()};
+    for (int i = 0; i < dst.h; ++i) {
+      runs.Blit(picture, {src.x, src.y, src.w, 1}, target, dst.x, dst.y + i, clip, tint);
+    }
+  }
+  if (lockFrame) SDL_UnlockSurface(frame);
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 bool SdlRenderDevice::BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src,

@@ -67,6 +67,10 @@ class SdlRenderDevice final : public RenderDevice {
   void Flush();
   // Fills a new texture with the picture; false with SDL's error set.
   bool Upload(SDL_Texture* texture, const Image& image);
+  // A mesh of quads (pairs of triangles sharing a diagonal, as a nine-slice) drawn a quad at a
+  // time, so that each may go as a copy; false (nothing drawn) for any other mesh.
+  bool DrawAsQuads(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
   // The top-left part of a texture in which every pixel is opaque (see FindOpaqueCore).
   struct OpaqueCore {
     int width = 0;
@@ -85,6 +89,11 @@ class SdlRenderDevice final : public RenderDevice {
   // drawn) where the frame or the texture's pixels cannot be had.
   bool BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src, int x, int y,
                 PixelRuns::Tint tint);
+  // A stretched copy of `src` into `dst` where the result needs no scaling of SDL's: a source of
+  // one colour, or one whose rows (columns) are each of one colour stretched along them at its
+  // own height (width). False (nothing drawn) otherwise.
+  bool StretchUniform(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src,
+                      const SDL_Rect& dst, PixelRuns::Tint tint);
   // A 1:1 copy at full alpha of a texture with an opaque core; SDL's result.
   int CopyOverCore(SDL_Texture* texture, OpaqueCore core, const SDL_Rect& src,
                    const SDL_FRect& dst);

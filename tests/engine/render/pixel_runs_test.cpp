@@ -137,6 +137,45 @@ TEST(PixelRuns, BlitMatchesAStraightforwardBlend) {
   }
 }
 
+// A fill is the blend of one pixel over a rectangle, cut to the clip and the frame.
+TEST(PixelRuns, FillBlendsOnePixelOverARectangle) {
+  constexpr int kW = 12, kH = 9;
+  struct Case {
+    std::uint32_t pixel;
+    PixelRuns::Rect rect, clip;
+    PixelRuns::Tint tint;
+  };
+  const Case cases[] = {
+      {Argb(255, 10, 200, 30), {2, 1, 6, 5}, {0, 0, kW, kH}, {}},
+      {Argb(90, 250, 20, 130), {-3, -2, 9, 30}, {1, 2, 20, 4}, {}},
+      {Argb(255, 250, 250, 250), {4, 4, 20, 20}, {0, 0, kW, kH}, {128, 64, 255, 200}},
+      {Argb(0, 1, 2, 3), {0, 0, kW, kH}, {0, 0, kW, kH}, {}},
+      {Argb(255, 1, 2, 3), {5, 5, -2, 3}, {0, 0, kW, kH}, {}},
+  };
+  for (const Case& c : cases) {
+    Picture frame(static_cast<std::size_t>(kW) * kH);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+      frame[i] = Argb(200, static_cast<int>(i * 9 % 256), 77, 3);
+    const Picture before = frame;
+    PixelRuns::Fill({reinterpret_cast<std::uint8_t*>(frame.data()), kW * 4, kW, kH}, c.rect, c.clip,
+                    c.pixel, c.tint);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const bool inside = x >= c.rect.x && x < c.rect.x + c.rect.width && y >= c.rect.y &&
+                            y < c.rect.y + c.rect.height && x >= c.clip.x &&
+                            x < c.clip.x + c.clip.width && y >= c.clip.y &&
+                            y < c.clip.y + c.clip.height;
+        const std::uint32_t old = before[y * kW + x];
+        const std::uint32_t want = inside ? Reference(c.pixel, old, c.tint) : old;
+        for (int shift = 0; shift < 32; shift += 8) {
+          EXPECT_NEAR(Channel(frame[y * kW + x], shift), Channel(want, shift), inside ? 1 : 0)
+              << "pixel (" << x << ", " << y << ") bits " << shift;
+        }
+      }
+    }
+  }
+}
+
 // Opaque runs are copied as they are and fully covered pixels need no rounding; the runs of a
 // picture follow its pixels, a pitch wider than the picture included.
 TEST(PixelRuns, CopiesOpaqueRunsExactlyAndReadsRowsByThePitch) {
