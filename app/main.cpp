@@ -13,7 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
-#include "game/core/game_components.h"
+#include "game/top/game_components.h"
 #include "plugin/plugin.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/core/sdk_components.h"

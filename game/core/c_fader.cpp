@@ -8,7 +8,7 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace game {
 namespace {

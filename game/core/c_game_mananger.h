@@ -6,6 +6,9 @@
 // One change at a time: a change is in progress from its request until f_FaderDone, and further
 // requests meanwhile are ignored, so a level's own timer, `back` and a late `next` bounce can
 // never skip a level. The level index always stays within the levels of the scene.
+//
+// The header is core's, since every level and child reaches the services through mc_this; the
+// source, which drives the levels and the children, is in game/top/.
 
 #include <vector>
 

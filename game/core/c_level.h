@@ -51,6 +51,8 @@ class C_Level : public engine::Component {
   virtual void f_ClikPlayer(C_Player* _player) { (void)_player; }
   virtual engine::Routine IEDiactiv() = 0;
   virtual void f_Diactiv();
+  // The play button: the first level starts the day; every other level ignores it.
+  virtual void f_ActivGame() {}
 
   [[nodiscard]] virtual std::optional<S_AutoplayMove> f_AutoplayMove() { return std::nullopt; }
 };

@@ -12,7 +12,6 @@
 #include "game/core/c_star.h"
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
-#include "game/players/c_player_controller.h"
 
 namespace game {
 namespace {
@@ -92,7 +91,7 @@ void C_Progressbar::f_StarDone() {
     // A star that lands just after the fill reached the target stopped the fill before its own
     // check: this one shows `next` instead.
     f_CheckDone();
-    if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_WinLevel();
+    if (ms_cheer != nullptr) ms_cheer();
     const float scale = mt_trans != nullptr ? mt_trans->GetTransform().LocalScale().x : 1.0f;
     SetTwoKeys(ac_progress, scale, 1.2f);
     StartRoutine(IEPulse(), "IEPulse");

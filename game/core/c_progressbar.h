@@ -37,6 +37,9 @@ class C_Progressbar : public engine::Component {
   [[nodiscard]] const std::vector<C_Star*>& Stars() const { return c_star; }
 
   static inline C_Progressbar* mc_this = nullptr;
+  // The children's cheer when the bar is full, set by the children's controller (which sits above
+  // the bar and knows them); nothing while no children are in the scene.
+  static inline void (*ms_cheer)() = nullptr;
 
  private:
   engine::Routine IEActiv();

@@ -14,7 +14,7 @@
 #include "engine/resources/scene_loader.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_buttons.h"
-#include "sdk/core/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center.h"
 
 namespace game {
 namespace {

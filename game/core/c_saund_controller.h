@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "sdk/core/i_vemu_audio_controller.h"
+#include "sdk/seam/i_vemu_audio_controller.h"
 
 namespace engine {
 class AudioClip;

@@ -7,11 +7,11 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_button.h"
 #include "game/core/c_game_mananger.h"
+#include "game/core/c_level.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_touch_controller.h"
-#include "game/levels/start/c_mg_start.h"
-#include "sdk/core/i_vemu_center.h"
-#include "sdk/core/i_vemu_center_extra.h"
+#include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
 
 namespace game {
 namespace {
@@ -118,7 +118,7 @@ void C_UI::f_Clik(E_Buttons _enum) {
       break;
     case E_Buttons::play:
       if (manager != nullptr) {
-        if (auto* start = dynamic_cast<C_MG_Start*>(manager->c_usedLevel)) start->f_ActivGame();
+        if (manager->c_usedLevel != nullptr) manager->c_usedLevel->f_ActivGame();
       }
       break;
     case E_Buttons::back:

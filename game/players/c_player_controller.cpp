@@ -10,6 +10,7 @@
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_help.h"
 #include "game/core/c_particle.h"
+#include "game/core/c_progressbar.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
 #include "game/levels/bedroom/c_mg_bedroom.h"
@@ -76,6 +77,9 @@ C_Player* C_PlayerController::PlayerById(int _id) const {
 
 void C_PlayerController::f_Init() {
   if (mc_this == nullptr) mc_this = this;
+  C_Progressbar::ms_cheer = [] {
+    if (mc_this != nullptr) mc_this->f_WinLevel();
+  };
   f_ChoisePlayers();
 }
 

@@ -20,7 +20,7 @@
 #include "sdk/base/e_gravity.h"
 #include "sdk/base/i_rodo_zor_get.h"
 #include "sdk/base/vemu_settings.h"
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace engine {
 class Component;

@@ -5,8 +5,8 @@
 //
 // Every callback is called exactly once, on the main thread. Main thread only.
 
-#include "sdk/core/dl_on_done.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/dl_on_done.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

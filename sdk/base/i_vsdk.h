@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "sdk/core/e_content_rating.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/e_content_rating.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

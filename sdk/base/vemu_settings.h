@@ -20,8 +20,8 @@
 #include "engine/resources/field_reader.h"
 #include "sdk/base/ad_units_android.h"
 #include "sdk/base/e_gravity.h"
-#include "sdk/core/e_content_rating.h"
-#include "sdk/core/e_store_type.h"
+#include "sdk/seam/e_content_rating.h"
+#include "sdk/seam/e_store_type.h"
 
 namespace Vemu {
 

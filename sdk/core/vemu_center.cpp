@@ -18,7 +18,6 @@
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/umtd.h"
 #include "sdk/base/vemu_settings.h"
-#include "sdk/core/i_fader.h"
 #include "sdk/core/vemu_notification.h"
 #include "sdk/core/vemu_screens.h"
 #include "sdk/core/vemu_system_source.h"
@@ -30,6 +29,7 @@
 #include "sdk/net/platform.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
+#include "sdk/seam/i_fader.h"
 
 namespace Vemu {
 namespace {

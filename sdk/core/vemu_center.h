@@ -23,8 +23,8 @@
 #include "engine/core/component.h"
 #include "sdk/base/e_vemu_result.h"
 #include "sdk/base/i_vemu_center_sdk.h"
-#include "sdk/core/i_vemu_center.h"
-#include "sdk/core/i_vemu_center_extra.h"
+#include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
 #include "sdk/views/i_vemu_center_views.h"
 
 namespace Vemu {

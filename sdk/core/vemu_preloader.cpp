@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/resources/scene_loader.h"
 #include "sdk/base/e_vemu_result.h"
-#include "sdk/core/i_fader.h"
 #include "sdk/base/umtd.h"
 #include "sdk/core/vemu_center.h"
+#include "sdk/seam/i_fader.h"
 
 namespace Vemu {
 

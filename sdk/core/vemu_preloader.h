@@ -12,8 +12,8 @@
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
-#include "sdk/core/dl_on_done.h"
-#include "sdk/core/i_vemu_preloader.h"
+#include "sdk/seam/dl_on_done.h"
+#include "sdk/seam/i_vemu_preloader.h"
 
 namespace Vemu {
 

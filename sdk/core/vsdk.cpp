@@ -15,13 +15,13 @@
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/umtd.h"
 #include "sdk/base/vemu_settings.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/platform.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 namespace {

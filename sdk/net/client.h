@@ -19,7 +19,7 @@
 #include "sdk/base/i_client_ads.h"
 #include "sdk/base/i_on_client_ads.h"
 #include "sdk/base/i_on_vsdk.h"
-#include "sdk/core/e_content_rating.h"
+#include "sdk/seam/e_content_rating.h"
 
 namespace Vemu {
 

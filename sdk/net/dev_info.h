@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/core/e_store_type.h"
 #include "sdk/net/dev_info_base.h"
 #include "sdk/net/i_dev_info.h"
+#include "sdk/seam/e_store_type.h"
 
 namespace Vemu {
 

@@ -7,12 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/net/gzip.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/db_local.h"
 #include "sdk/net/dev_info.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/net_urls.h"
 #include "sdk/net/t_events.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 namespace {

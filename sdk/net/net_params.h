@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/net/http_request.h"
-#include "sdk/core/e_content_rating.h"
+#include "sdk/seam/e_content_rating.h"
 
 namespace Vemu {
 

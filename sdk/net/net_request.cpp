@@ -8,11 +8,11 @@
 #include "engine/core/time.h"
 #include "sdk/base/i_rodo_zor_get.h"
 #include "sdk/base/sdk_slots.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/dev_info.h"
 #include "sdk/net/keys.h"
 #include "sdk/net/t_rate.h"
 #include "sdk/net/thread_timer.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 namespace {

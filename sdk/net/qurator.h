@@ -26,8 +26,8 @@
 #include "sdk/base/a_rule.h"
 #include "sdk/base/e_ad_network_type.h"
 #include "sdk/base/e_ad_unit_type.h"
-#include "sdk/core/dl_on_done.h"
 #include "sdk/net/net_callbacks.h"
+#include "sdk/seam/dl_on_done.h"
 
 namespace Vemu {
 

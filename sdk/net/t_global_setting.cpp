@@ -4,8 +4,8 @@
 #include "engine/net/json_fields.h"
 #include "sdk/base/i_view_ad_units.h"
 #include "sdk/base/i_vsdk.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/db_local.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
 

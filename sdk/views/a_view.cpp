@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
-#include "sdk/core/i_fader.h"
+#include "sdk/seam/i_fader.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"

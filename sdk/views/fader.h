@@ -12,7 +12,7 @@
 
 #include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
-#include "sdk/core/i_fader.h"
+#include "sdk/seam/i_fader.h"
 
 namespace engine {
 class BoxCollider2D;

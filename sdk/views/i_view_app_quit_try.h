@@ -2,7 +2,7 @@
 // The quit confirmation: "quit" answers _YES, "later" answers _LAITER; the answer comes exactly
 // once, after the panel and its half-dark backdrop have gone. Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -3,7 +3,7 @@
 // (the caller hides itself), shows the list and fades in; closing fades out, re-texts every SDK
 // screen if the language changed, calls _onFinish and fades in. Main thread only.
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 
 namespace Vemu {
 

@@ -3,7 +3,7 @@
 // link to the same document on the developer's site. Show and closing pass through a fade to
 // black, as the language screen's do. Main thread only.
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 #include "sdk/views/e_button.h"
 
 namespace Vemu {

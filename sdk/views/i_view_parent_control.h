@@ -5,7 +5,7 @@
 // closes it. The gate brings its own dimming backdrop; a caller that must keep taps from the game
 // brings up the full-screen touch blockers around it. Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -5,7 +5,7 @@
 // the servers as the rate-app result. The full-screen touch blockers stay up while it shows.
 // Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -6,7 +6,7 @@
 // SetPause hides the screen while another screen (languages, legal texts) is up over it.
 // Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

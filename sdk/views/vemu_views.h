@@ -11,7 +11,7 @@
 // mac_buttonClick, mac_movingChange, mac_lerpScroll.
 
 #include "engine/core/component.h"
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 #include "sdk/views/i_vemu_views.h"
 #include "sdk/views/view_resources.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
-#include "sdk/core/i_fader.h"
+#include "sdk/seam/i_fader.h"
 #include "sdk/views/a_sub_view_setting.h"
 #include "sdk/views/button_text_line.h"
 #include "sdk/views/i_vemu_views.h"

@@ -41,7 +41,7 @@
 #include "engine/text/text_components.h"
 #include "game/core/c_autoplay.h"
 #include "game/core/c_game_mananger.h"
-#include "game/core/game_components.h"
+#include "game/top/game_components.h"
 #include "tests/bench/discarding_device.h"
 #include "tests/examples/demo/demo_components.h"
 #include "tests/game/seam_double.h"

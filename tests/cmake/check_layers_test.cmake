@@ -5,7 +5,9 @@ set(expected
   "app/main.cpp:5:"                # a header of no layer
   "engine/core/fetch.cpp:3:"       # curl outside engine/net
   "engine/runtime/runtime.cpp:2:"  # the runtime reaching into the SDL back end
-  "game/player.h:4:"               # the game past the seam
+  "game/core/c_fader.h:3:"         # a game service including a level above it
+  "game/levels/garden/c_garden.h:3:"  # a level including the game's top
+  "game/players/player.h:4:"       # the game past the seam
   "sdk/ads/facade.h:3:"            # the SDK including the game
   "sdk/base/gravity.cpp:2:"        # SDL in the SDK
   "sdk/net/db.cpp:3:"              # the request layer including start-up

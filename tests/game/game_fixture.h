@@ -29,7 +29,7 @@
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_touch.h"
 #include "game/core/c_ui.h"
-#include "game/core/game_components.h"
+#include "game/top/game_components.h"
 #include "tests/game/seam_double.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/i_fader.h"
-#include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/i_vemu_center.h"
-#include "sdk/core/i_vemu_center_extra.h"
-#include "sdk/core/i_vemu_preloader.h"
+#include "sdk/seam/i_fader.h"
+#include "sdk/seam/i_rodo_zor.h"
+#include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
+#include "sdk/seam/i_vemu_preloader.h"
 
 namespace kg_test {
 

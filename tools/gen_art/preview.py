@@ -9,29 +9,7 @@ import random
 import re
 
 from common import Sprite
-
-BUS_Y = -1.32
-KG = (-0.9, -0.72)
-
-
-def _bus(x, door=True):
-    out = [("BusRide/bus_shadow", x, BUS_Y + 0.02), ("BusRide/bus_body", x, BUS_Y)]
-    if door:
-        out.append(("BusRide/bus_door", x - 0.21, BUS_Y + 0.22))
-    out += [("BusRide/bus_wheel", x - 0.62, BUS_Y + 0.17), ("BusRide/bus_wheel", x + 0.62, BUS_Y + 0.17),
-            ("BusRide/smoke_puff", x + 1.16, BUS_Y + 0.18), ("BusRide/smoke_puff", x + 1.3, BUS_Y + 0.3, 0.7)]
-    return out
-
-
-def _sun(x, y):
-    return [("Sky/sun_rays", x, y), ("Sky/sun_disc", x, y), ("Sky/sun_eye_left", x, y),
-            ("Sky/sun_eye_right", x, y), ("Sky/sun_cheeks", x, y), ("Sky/sun_mouth", x, y)]
-
-
-def _sky():
-    return [("Sky/sky", 0, 0), ("Sky/cloud_0", -2.6, 1.0), ("Sky/cloud_1", 0.6, 1.15),
-            ("Sky/cloud_2", 2.8, 0.6), ("Sky/cloud_3", -0.6, 0.5), *_sun(1.55, 0.95)]
-
+from preview_levels import BUS_Y, KG, bus as _bus, street_sky as _sky
 
 def _busride():
     return [*_sky(), ("BusRide/hills", 0, -0.75),
@@ -154,7 +132,6 @@ def _compose(items, sprites):
 def write(directory, sprites):
     os.makedirs(directory, exist_ok=True)
     scenes = [("busride", _busride()), ("gameroom", _gameroom()), ("drawings", _drawings())]
-    import preview_levels
     scenes += preview_levels.scenes()
     scenes += [(f"sheet{i}", page) for i, page in enumerate(_sheets(sprites))]
     for name, items in scenes:

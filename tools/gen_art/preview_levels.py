@@ -1,6 +1,32 @@
-"""Composed previews of the levels from the garden on (items as in preview.py: path, x, y, scale)."""
+"""Composed previews of the levels from the garden on (items as in preview.py: path, x, y, scale),
+and the street that the bus ride in preview.py shares with the ride home."""
 import json
 import os
+
+
+BUS_Y = -1.32
+KG = (-0.9, -0.72)
+
+
+def bus(x, door=True):
+    """The bus at x on the street, its door open unless `door` is False."""
+    out = [("BusRide/bus_shadow", x, BUS_Y + 0.02), ("BusRide/bus_body", x, BUS_Y)]
+    if door:
+        out.append(("BusRide/bus_door", x - 0.21, BUS_Y + 0.22))
+    out += [("BusRide/bus_wheel", x - 0.62, BUS_Y + 0.17), ("BusRide/bus_wheel", x + 0.62, BUS_Y + 0.17),
+            ("BusRide/smoke_puff", x + 1.16, BUS_Y + 0.18), ("BusRide/smoke_puff", x + 1.3, BUS_Y + 0.3, 0.7)]
+    return out
+
+
+def _sun(x, y):
+    return [("Sky/sun_rays", x, y), ("Sky/sun_disc", x, y), ("Sky/sun_eye_left", x, y),
+            ("Sky/sun_eye_right", x, y), ("Sky/sun_cheeks", x, y), ("Sky/sun_mouth", x, y)]
+
+
+def street_sky():
+    """The sky of the street scenes (the bus ride and the ride home)."""
+    return [("Sky/sky", 0, 0), ("Sky/cloud_0", -2.6, 1.0), ("Sky/cloud_1", 0.6, 1.15),
+            ("Sky/cloud_2", 2.8, 0.6), ("Sky/cloud_3", -0.6, 0.5), *_sun(1.55, 0.95)]
 
 
 def child(index, x, y, scale=1.0, skip=()):
@@ -204,11 +230,10 @@ def music(playing):
 
 
 def going_home():
-    import preview
-    out = [("GoingHome/sky_evening", 0, 0)] + preview._sky()[1:]
+    out = [("GoingHome/sky_evening", 0, 0)] + street_sky()[1:]
     out += [("BusRide/hills", 0, -0.75), ("BusRide/tree", -3.0, -0.72), ("BusRide/fence", 1.2, -0.72),
-            ("BusRide/fence", 2.8, -0.72), ("BusRide/kindergarten", *preview.KG), ("BusRide/bush", 0.75, -0.72),
-            ("BusRide/street", 0, -1.5), *preview._bus(-0.6, door=False)]
+            ("BusRide/fence", 2.8, -0.72), ("BusRide/kindergarten", *KG), ("BusRide/bush", 0.75, -0.72),
+            ("BusRide/street", 0, -1.5), *bus(-0.6, door=False)]
     out += [("GoingHome/backpack_shadow", x, -0.86) for x in (0.9, 1.4, 1.9)]
     out += [(f"GoingHome/backpack_{k}", x, -0.64) for k, x in ((0, 0.9), (3, 1.4), (4, 1.9))]
     out += [(f"GoingHome/backpack_{k}", -3.0 + k * 0.45, 1.25, 0.8) for k in range(6)]

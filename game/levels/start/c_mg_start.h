@@ -23,7 +23,7 @@ class C_MG_Start : public C_Level {
   void f_Diactiv() override;
 
   void f_OpenDoor(bool _activ);
-  void f_ActivGame();
+  void f_ActivGame() override;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] C_Bus* Bus() const { return c_bus; }

@@ -9,8 +9,8 @@
 #include "engine/system/url_opener.h"
 #include "sdk/base/i_vemu_center_sdk.h"
 #include "sdk/base/i_vemu_screens.h"
-#include "sdk/core/i_vemu_center.h"
 #include "sdk/core/vemu_notification.h"
+#include "sdk/seam/i_vemu_center.h"
 #include "tests/sdk/core/startup_fixture.h"
 
 namespace kg_test {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sdk/core/i_vemu_preloader.h"
+#include "sdk/seam/i_vemu_preloader.h"
 
 namespace {
 

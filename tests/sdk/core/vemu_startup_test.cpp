@@ -6,11 +6,11 @@
 
 #include "engine/core/world.h"
 #include "engine/runtime/application.h"
-#include "sdk/core/i_vemu_center.h"
-#include "sdk/core/i_vemu_center_extra.h"
 #include "sdk/net/dev_info.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
+#include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/view_app_quit_try.h"
 #include "tests/sdk/core/startup_fixture.h"

@@ -15,11 +15,11 @@
 #include "sdk/base/i_scenario_banner.h"
 #include "sdk/base/i_view_ad_units.h"
 #include "sdk/base/i_vsdk.h"
-#include "sdk/core/i_rodo_zor.h"
 #include "sdk/net/i_dev_info.h"
 #include "sdk/net/i_net_request.h"
 #include "sdk/net/net_request.h"
 #include "sdk/net/qurator.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace kg_test {
 

@@ -1,5 +1,5 @@
 #include "plugin/plugin.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "sdk/core/preloader.h"
-#include "game/player.h"
+#include "game/players/player.h"
 #include "tests/support/helper.h"

@@ -1,3 +1,3 @@
 #pragma once
 #include "sdk/views/view.h"
-#include "game/player.h"
+#include "game/players/player.h"

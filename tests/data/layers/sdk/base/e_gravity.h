@@ -1,2 +1,2 @@
 #pragma once
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"

@@ -1,5 +1,5 @@
 #include "sdk/net/db.h"
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"
 #include "sdk/core/preloader.h"
 #include "sdk/views/view.h"
 #include "db.h"

@@ -6,7 +6,7 @@
 // _YES means the player chose to quit.
 // Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 
 namespace Vemu {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "sdk/core/dl_on_done.h"
+#include "sdk/seam/dl_on_done.h"
 
 namespace Vemu {
 

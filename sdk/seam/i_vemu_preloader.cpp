@@ -1,4 +1,4 @@
-#include "sdk/core/i_vemu_preloader.h"
+#include "sdk/seam/i_vemu_preloader.h"
 
 #include <utility>
 

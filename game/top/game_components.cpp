@@ -1,4 +1,4 @@
-#include "game/core/game_components.h"
+#include "game/top/game_components.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 // stage is reached: _onFader50 when the screen is black, _onFader100 when it is clear again.
 // Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "sdk/core/e_content_rating.h"
-#include "sdk/core/e_store_type.h"
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/e_content_rating.h"
+#include "sdk/seam/e_store_type.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

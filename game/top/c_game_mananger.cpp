@@ -13,9 +13,9 @@
 #include "game/core/c_touch_controller.h"
 #include "game/core/c_ui.h"
 #include "game/players/c_player_controller.h"
-#include "sdk/core/i_fader.h"
-#include "sdk/core/i_rodo_zor.h"
-#include "sdk/core/i_vemu_preloader.h"
+#include "sdk/seam/i_fader.h"
+#include "sdk/seam/i_rodo_zor.h"
+#include "sdk/seam/i_vemu_preloader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 // tells the native side and closes the program.
 // Main thread only.
 
-#include "sdk/core/vemu_callbacks.h"
+#include "sdk/seam/vemu_callbacks.h"
 
 namespace Vemu {
 

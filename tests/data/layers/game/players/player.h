@@ -1,4 +1,4 @@
 #pragma once
 #include "engine/core/log.h"
-#include "sdk/core/i_rodo_zor.h"
+#include "sdk/seam/i_rodo_zor.h"
 #include "sdk/base/e_gravity.h"

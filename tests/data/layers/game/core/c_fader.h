@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/log.h"
+#include "game/levels/garden/c_garden.h"

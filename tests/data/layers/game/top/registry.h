@@ -1,0 +1,3 @@
+#pragma once
+#include "game/levels/garden/c_garden.h"
+#include "game/core/c_fader.h"

@@ -1,2 +1,0 @@
-#pragma once
-#include "sdk/core/e_store_type.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/seam/e_store_type.h"
