@@ -14,6 +14,27 @@ namespace {
 constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
+// Two triangles that cover an axis-aligned rectangle once, 0-1-2 and 0-2-3 (the sprites' own
+// order), corners in order round it either way, the picture unturned: u follows x, v follows y.
+bool IsAxisAlignedQuad(const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < 6; ++i) {
+    if (indices[i] != kQuad[i]) return false;
+  }
+  const Vertex& a = vertices[0];
+  const Vertex& b = vertices[1];
+  const Vertex& c = vertices[2];
+  const Vertex& d = vertices[3];
+  const bool rowFirst = b.y == a.y && b.x == c.x && d.x == a.x && d.y == c.y;
+  const bool columnFirst = b.x == a.x && b.y == c.y && d.y == a.y && d.x == c.x;
+  if (!rowFirst && !columnFirst) return false;
+  const Vertex& sameRow = rowFirst ? b : d;
+  const Vertex& sameColumn = rowFirst ? d : b;
+  return sameRow.v == a.v && sameColumn.u == a.u && sameRow.u == c.u && sameColumn.v == c.v;
+}
+
 Uint8 To8(float v) {
   if (!(v > 0.0f)) return 0;  // also NaN
   if (v >= 1.0f) return 255;
@@ -258,13 +279,18 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
                  indexCount)) {
     return;
   }
+  // On a GPU renderer a picture drawn texel for pixel is sampled at the nearest texel: the same
+  // picture, and llvmpipe fills it for about two thirds of the cost of filtering it.
+  const bool nearest = !m_software && sdlTexture != nullptr &&
+                       IsPixelForPixel(sdlTexture, vertices, vertexCount, indices, indexCount);
   // A run is bounded so that one call never carries an unbounded array.
   constexpr std::size_t kMaxBatchVertices = 1u << 16;
-  if (!m_batchIndices.empty() &&
-      (sdlTexture != m_batchTexture || m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
+  if (!m_batchIndices.empty() && (sdlTexture != m_batchTexture || nearest != m_batchNearest ||
+                                  m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
     Flush();
   }
   m_batchTexture = sdlTexture;
+  m_batchNearest = nearest;
   m_batchIsOpaque = core.whole;
   const int base = static_cast<int>(m_batchColors.size());
   for (int i = 0; i < vertexCount; ++i) {
@@ -320,8 +346,30 @@ bool SdlRenderDevice::DrawAsQuads(TextureId texture, const Vertex* vertices, int
   return true;
 }
 
+bool SdlRenderDevice::IsPixelForPixel(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                                      const int* indices, int indexCount) {
+  if (!IsAxisAlignedQuad(vertices, vertexCount, indices, indexCount)) return false;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const Vertex& a = vertices[0];
+  const Vertex& c = vertices[2];
+  const auto same = [](float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; };
+  return same(std::fabs(c.x - a.x), std::fabs(c.u - a.u) * static_cast<float>(texW)) &&
+         same(std::fabs(c.y - a.y), std::fabs(c.v - a.v) * static_cast<float>(texH));
+}
+
 void SdlRenderDevice::Flush() {
   if (m_batchIndices.empty()) return;
+  if (m_batchTexture != nullptr && !m_software) {
+    // A texture's filter is the GL state its draws run with when SDL sends them: what SDL holds
+    // of it goes first under the filter it was queued with.
+    const SDL_ScaleMode wanted = m_batchNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(m_batchTexture, &current) == 0 && current != wanted) {
+      SDL_RenderFlush(m_renderer);
+      SDL_SetTextureScaleMode(m_batchTexture, wanted);
+    }
+  }
   constexpr int kPair = static_cast<int>(2 * sizeof(float));
   // A picture covered to its edges goes unblended unless the run fades it (the software renderer
   // only: with a GPU renderer no core is found, and llvmpipe would compile a shader for the new
@@ -347,26 +395,9 @@ void SdlRenderDevice::Flush() {
 bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const PixelRuns* runs,
                                  const Vertex* vertices, int vertexCount, const int* indices,
                                  int indexCount) {
-  if (vertexCount != 4 || indexCount != 6) return false;
-  // Two triangles that cover the quad once: 0-1-2 and 0-2-3, the sprites' own order.
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  for (int i = 0; i < 6; ++i) {
-    if (indices[i] != kQuad[i]) return false;
-  }
+  if (!IsAxisAlignedQuad(vertices, vertexCount, indices, indexCount)) return false;
   const Vertex& a = vertices[0];
   const Vertex& c = vertices[2];
-  // Corners in order round the rectangle, either way round: 1 shares a row or a column with 0.
-  const Vertex& b = vertices[1];
-  const Vertex& d = vertices[3];
-  const bool rowFirst = b.y == a.y && b.x == c.x && d.x == a.x && d.y == c.y;
-  const bool columnFirst = b.x == a.x && b.y == c.y && d.y == a.y && d.x == c.x;
-  if (!rowFirst && !columnFirst) return false;
-  // The picture must not turn: u follows x and v follows y.
-  const Vertex& sameRow = rowFirst ? b : d;
-  const Vertex& sameColumn = rowFirst ? d : b;
-  if (sameRow.v != a.v || sameColumn.u != a.u || sameRow.u != c.u || sameColumn.v != c.v) {
-    return false;
-  }
   for (int i = 1; i < 4; ++i) {
     const Color& k = vertices[i].color;
     if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return false;

@@ -67,6 +67,9 @@ class SdlRenderDevice final : public RenderDevice {
   void Flush();
   // Fills a new texture with the picture; false with SDL's error set.
   bool Upload(SDL_Texture* texture, const Image& image);
+  // An axis-aligned quad drawing its part of the texture at exactly its size in pixels.
+  [[nodiscard]] static bool IsPixelForPixel(SDL_Texture* texture, const Vertex* vertices,
+                                            int vertexCount, const int* indices, int indexCount);
   // A mesh of quads (pairs of triangles sharing a diagonal, as a nine-slice) drawn a quad at a
   // time, so that each may go as a copy; false (nothing drawn) for any other mesh.
   bool DrawAsQuads(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -116,6 +119,7 @@ class SdlRenderDevice final : public RenderDevice {
   // The queued run of triangles, all of m_batchTexture (null: untextured).
   SDL_Texture* m_batchTexture = nullptr;
   bool m_batchIsOpaque = false;       // m_batchTexture is opaque to its edges
+  bool m_batchNearest = false;        // sampled at the nearest texel (drawn texel for pixel)
   bool m_batchIsTranslucent = false;  // a vertex of the run has alpha below 1
   std::vector<float> m_batchXY;
   std::vector<float> m_batchUV;
