@@ -10,15 +10,25 @@
 // f_AutoplayMove tells the game's autoplay what a child would do next in this level: a tap on an
 // item, a drag of an item to a place, or a long press. The level answers only while its click gate
 // is open; nothing (the default) means there is nothing to do right now.
+//
+// The children and their controller sit below the levels and reach the running level only
+// through this base: each call below is what a child's action tells one level (the kitchen, the
+// bedroom, ...) and does nothing in every other level.
 
 #include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class C_Player;
+class C_Swimmer;
 class C_Touch;
 
 struct S_AutoplayMove {
@@ -53,6 +63,34 @@ class C_Level : public engine::Component {
   virtual void f_Diactiv();
   // The play button: the first level starts the day; every other level ignores it.
   virtual void f_ActivGame() {}
+
+  // Bus ride to kindergarten: a child steps in at the door (_activ opens it).
+  virtual void f_OpenDoor(bool _activ) { (void)_activ; }
+  // Game room: the children play with item _idItems.
+  virtual void f_WorkItems(int _idItems) { (void)_idItems; }
+  // Kitchen: an apron was put on; a meal is over.
+  virtual void f_ChangeCountApron() {}
+  virtual void f_ChangeCountEat() {}
+  // Bedroom: the third pajamas (the blankets come), the third blanket (the lamp), the end of
+  // the sleep.
+  virtual void f_ActivBlanket() {}
+  virtual void f_ActivLight() {}
+  virtual void f_DoneSleep() {}
+  // Playground: the child in slot _idPlayer is pressed (_activ) or released.
+  virtual void f_ActivItems(bool _activ, int _idPlayer) {
+    (void)_activ;
+    (void)_idPlayer;
+  }
+  // Swimming pool: the slot-0 child has its ring; a swimmer has arrived.
+  virtual void f_StartSwim() {}
+  virtual void f_DoneSwim(engine::Transform* _transform, C_Swimmer* _player) {
+    (void)_transform;
+    (void)_player;
+  }
+  // Music room: +1 when a child starts playing an instrument, -1 when one stops.
+  virtual void f_ActivInstrument(int _add) { (void)_add; }
+  // Ride home: the seat for a child that has reached the bus; null (the default) for none.
+  [[nodiscard]] virtual engine::GameObject* f_DonePlayer() { return nullptr; }
 
   [[nodiscard]] virtual std::optional<S_AutoplayMove> f_AutoplayMove() { return std::nullopt; }
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
+#include "game/core/c_level.h"
 #include "game/core/c_particle.h"
 #include "game/core/c_progressbar.h"
 #include "game/core/c_saund_controller.h"
@@ -16,18 +17,18 @@
 #include "game/core/c_ui.h"
 #include "game/core/curve_keys.h"
 #include "game/core/e_level.h"
-#include "game/levels/garden/c_garden_items.h"
-#include "game/levels/going_home/c_mg_final.h"
-#include "game/levels/kitchen/c_mg_kitchen.h"
-#include "game/levels/music_room/c_mg_music.h"
-#include "game/levels/music_room/c_music_instrument.h"
-#include "game/levels/playground/c_playgraund_items.h"
+#include "game/players/c_drop_target.h"
 #include "game/players/c_player_controller.h"
 
 namespace game {
 namespace {
 bool GateOpen() {
   return C_UI::mc_this != nullptr && C_UI::mc_this->m_clik;
+}
+
+C_Level* RunningLevel() {
+  const C_GameMananger* manager = C_GameMananger::mc_this;
+  return manager != nullptr ? manager->c_usedLevel : nullptr;
 }
 }  // namespace
 
@@ -222,7 +223,7 @@ engine::Routine C_Player::IEMuvePlaygraund() {
 
 void C_Player::f_RayGarden() {
   // Only a job takes a child: another item tagged "Items" (a butterfly) is no place to work.
-  if (C_GardenItems* job = f_RayFind<C_GardenItems>("Items")) {
+  if (C_DropTarget* job = f_RayFind<C_DropTarget>("Items")) {
     job->f_UsedItems(this, m_usedPlayer);
     f_Shadow(false);
     return;
@@ -271,7 +272,7 @@ void C_Player::f_SetGameRoomWork(int _idItems) {
   }
 }
 
-void C_Player::f_Eat(bool _milk, C_MG_Kitchen* _kitchen) {
+void C_Player::f_Eat(bool _milk, C_Level* _kitchen) {
   const engine::Vec2 p = GetTransform().Position().XY();
   if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_AddProgress({p.x, p.y + 0.3f});
   f_OffOnCollider(false);
@@ -284,15 +285,15 @@ void C_Player::f_Eat(bool _milk, C_MG_Kitchen* _kitchen) {
   }
 }
 
-engine::Routine C_Player::IEWaitEat(C_MG_Kitchen* _kitchen) {
+engine::Routine C_Player::IEWaitEat(C_Level* _kitchen) {
   co_await StartRoutine(IEMeal(_kitchen, 24), "IEMeal");
 }
 
-engine::Routine C_Player::IEWaitDrink(C_MG_Kitchen* _kitchen) {
+engine::Routine C_Player::IEWaitDrink(C_Level* _kitchen) {
   co_await StartRoutine(IEMeal(_kitchen, 27), "IEMeal");
 }
 
-engine::Routine C_Player::IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice) {
+engine::Routine C_Player::IEMeal(C_Level* _kitchen, int _firstVoice) {
   for (int bite = 0; bite < 3; ++bite) {
     if (C_SaundController::mc_this != nullptr) {
       C_SaundController::mc_this->f_Players(engine::Random::Range(_firstVoice, _firstVoice + 3),
@@ -351,9 +352,7 @@ engine::Routine C_Player::IEActivFinal() {
     t.SetLocalScale({s, s, 1});
     co_await engine::NextFrame{};
   }
-  C_MG_Final* level = nullptr;
-  if (C_GameMananger::mc_this != nullptr)
-    level = dynamic_cast<C_MG_Final*>(C_GameMananger::mc_this->c_usedLevel);
+  C_Level* level = RunningLevel();
   engine::GameObject* seat = level != nullptr ? level->f_DonePlayer() : nullptr;
   // No seat (the bus is full, or the level is no longer the ride home): the child waits at the
   // door rather than sitting down in the air.
@@ -370,9 +369,9 @@ engine::Routine C_Player::IEActivFinal() {
 }
 
 void C_Player::f_RayMusik() {
-  if (C_MusicInstrument* instrument = f_RayFind<C_MusicInstrument>("Input")) {
-    instrument->f_Used(this);
-    if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(1);
+  if (C_DropTarget* instrument = f_RayFind<C_DropTarget>("Input")) {
+    instrument->f_UsedItems(this, m_usedPlayer);
+    if (C_Level* music = RunningLevel()) music->f_ActivInstrument(1);
     f_OffOnCollider(false);
     return;
   }
@@ -401,11 +400,11 @@ void C_Player::f_OffMusik() {
   GetTransform().SetPosition({at.x, at.y, 0});
   GetTransform().SetLocalScale({s_usedStruct.m_startScale.x, s_usedStruct.m_startScale.y, 1});
   if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->f_SetTouch(this);
-  if (C_MG_Music* music = C_MG_Music::f_Current()) music->f_ActivInstrument(-1);
+  if (C_Level* music = RunningLevel()) music->f_ActivInstrument(-1);
 }
 
 void C_Player::f_RayPlaygraund() {
-  if (C_PlaygraundItems* ride = f_RayFind<C_PlaygraundItems>("Items")) {
+  if (C_DropTarget* ride = f_RayFind<C_DropTarget>("Items")) {
     ride->f_UsedItems(this, m_usedPlayer);
     f_Shadow(false);
     Object().SetActive(false);

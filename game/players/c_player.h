@@ -20,7 +20,7 @@
 
 namespace game {
 
-class C_MG_Kitchen;
+class C_Level;
 
 class C_Player : public C_PlayerAnimation {
  public:
@@ -47,9 +47,10 @@ class C_Player : public C_PlayerAnimation {
   void f_WalkBack();
   engine::Routine IEMuvePlaygraund();
   void f_SetGameRoomWork(int _idItems);
-  void f_Eat(bool _milk, C_MG_Kitchen* _kitchen);
-  engine::Routine IEWaitEat(C_MG_Kitchen* _kitchen);
-  engine::Routine IEWaitDrink(C_MG_Kitchen* _kitchen);
+  // _kitchen is the running level when the child is fed; its f_ChangeCountEat ends the meal.
+  void f_Eat(bool _milk, C_Level* _kitchen);
+  engine::Routine IEWaitEat(C_Level* _kitchen);
+  engine::Routine IEWaitDrink(C_Level* _kitchen);
   // Music room: the release over an instrument ("Input") puts the child on it, else it walks
   // back; f_OffMusik takes it off again under the finger that tapped the instrument.
   void f_RayMusik();
@@ -108,7 +109,7 @@ class C_Player : public C_PlayerAnimation {
   engine::AnimationCurve ac_scale = engine::AnimationCurve::Linear(0, 0, 1, 1);
   std::vector<engine::GameObject*> mg_backpack;
   // Three voices from _firstVoice.._firstVoice + 2, a second after each, then the meal is over.
-  engine::Routine IEMeal(C_MG_Kitchen* _kitchen, int _firstVoice);
+  engine::Routine IEMeal(C_Level* _kitchen, int _firstVoice);
 
   bool m_walking = false;
 };

@@ -9,30 +9,20 @@
 #include "engine/resources/field_reader.h"
 #include "game/core/c_game_mananger.h"
 #include "game/core/c_help.h"
+#include "game/core/c_level.h"
 #include "game/core/c_particle.h"
 #include "game/core/c_progressbar.h"
+#include "game/core/c_swimmer.h"
 #include "game/core/c_ui.h"
 #include "game/core/e_level.h"
-#include "game/levels/bedroom/c_mg_bedroom.h"
-#include "game/levels/game_room/c_mg_game_room.h"
-#include "game/levels/kitchen/c_mg_kitchen.h"
-#include "game/levels/playground/c_mg_playground.h"
-#include "game/levels/start/c_mg_start.h"
-#include "game/levels/swimming_pool/c_mg_swimming_pool.h"
-#include "game/levels/swimming_pool/c_player_swim.h"
 #include "game/players/c_player.h"
 
 namespace game {
 namespace {
-C_MG_Playground* Playground() {
+// What a child does in a level goes to the running level; the other levels ignore it.
+C_Level* RunningLevel() {
   const C_GameMananger* manager = C_GameMananger::mc_this;
-  return manager != nullptr ? dynamic_cast<C_MG_Playground*>(manager->c_usedLevel) : nullptr;
-}
-
-// The running level when it is the bedroom, else null.
-C_MG_Bedroom* Bedroom() {
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  return manager != nullptr ? dynamic_cast<C_MG_Bedroom*>(manager->c_usedLevel) : nullptr;
+  return manager != nullptr ? manager->c_usedLevel : nullptr;
 }
 }  // namespace
 
@@ -138,8 +128,7 @@ void C_PlayerController::f_ClikPlayer(C_Player* _player) {
       _player->f_SetAnimation(E_Animation::idle);
       break;
     case E_Level::playgraund:
-      if (C_MG_Playground* playground = Playground())
-        playground->f_ActivItems(true, _player->m_idPlayer);
+      if (C_Level* playground = RunningLevel()) playground->f_ActivItems(true, _player->m_idPlayer);
       break;
     default:
       _player->f_SetDontPlay();
@@ -159,7 +148,7 @@ void C_PlayerController::f_UpClikPlayer(C_Player* _player) {
   }
   if (static_cast<E_Level>(e_enum) == E_Level::playgraund) {
     _player->f_RayPlaygraund();
-    if (C_MG_Playground* playground = Playground()) {
+    if (C_Level* playground = RunningLevel()) {
       playground->f_ActivItems(false, _player->m_idPlayer);
     }
     return;
@@ -193,10 +182,7 @@ void C_PlayerController::f_ActivPlayerGoToKindergarden() {
 
 float C_PlayerController::f_GetZPos() {
   m_zPos -= 0.5f;
-  if (C_GameMananger::mc_this != nullptr) {
-    if (auto* start = dynamic_cast<C_MG_Start*>(C_GameMananger::mc_this->c_usedLevel))
-      start->f_OpenDoor(true);
-  }
+  if (C_Level* start = RunningLevel()) start->f_OpenDoor(true);
   return m_zPos;
 }
 
@@ -208,11 +194,7 @@ void C_PlayerController::f_DoneMuveToKindergarden() {
 }
 
 void C_PlayerController::f_WorkPlayRoomItems(int _idItems) {
-  if (C_GameMananger::mc_this != nullptr) {
-    if (auto* room = dynamic_cast<C_MG_GameRoom*>(C_GameMananger::mc_this->c_usedLevel)) {
-      room->f_WorkItems(_idItems);
-    }
-  }
+  if (C_Level* room = RunningLevel()) room->f_WorkItems(_idItems);
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_SetGameRoomWork(_idItems);
   }
@@ -230,24 +212,17 @@ void C_PlayerController::f_StopWorkPlayRoomItems() {
   }
 }
 
-namespace {
-C_MG_Kitchen* RunningKitchen() {
-  if (C_GameMananger::mc_this == nullptr) return nullptr;
-  return dynamic_cast<C_MG_Kitchen*>(C_GameMananger::mc_this->c_usedLevel);
-}
-}  // namespace
-
 void C_PlayerController::f_AddApron(int _id) {
   C_Player* player = PlayerById(_id);
   if (player == nullptr) return;
   player->f_SetAnimation(E_Animation::joyEat);
   const engine::Vec2 p = player->GetTransform().Position().XY();
   if (C_Particle::mc_this != nullptr) C_Particle::mc_this->f_ActivParticle({p.x, p.y + 0.1f});
-  if (C_MG_Kitchen* kitchen = RunningKitchen()) kitchen->f_ChangeCountApron();
+  if (C_Level* kitchen = RunningLevel()) kitchen->f_ChangeCountApron();
 }
 
 void C_PlayerController::f_AddEat(int _id, bool _milk) {
-  if (C_Player* player = PlayerById(_id)) player->f_Eat(_milk, RunningKitchen());
+  if (C_Player* player = PlayerById(_id)) player->f_Eat(_milk, RunningLevel());
 }
 
 void C_PlayerController::f_WaitEat(bool _wait, int _idPlayer) {
@@ -277,15 +252,13 @@ void C_PlayerController::f_AddLifbouys(int _id) {
   if (C_Particle::mc_this != nullptr)
     C_Particle::mc_this->f_ActivParticle(player->GetTransform().Position().XY());
   player->f_SetAnimation(E_Animation::idleSwim);
-  if (_id != m_usedPlayer[0] || C_GameMananger::mc_this == nullptr) return;
-  if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
-    pool->f_StartSwim();
-  }
+  if (_id != m_usedPlayer[0]) return;
+  if (C_Level* pool = RunningLevel()) pool->f_StartSwim();
 }
 
-void C_PlayerController::f_GoToSwimPool(const C_PlayerSwim* _player) {
+void C_PlayerController::f_GoToSwimPool(const C_Swimmer* _player) {
   if (_player == nullptr) return;
-  if (C_Player* player = PlayerInSlot(_player->m_playerId)) player->f_Shadow(false);
+  if (C_Player* player = PlayerInSlot(_player->f_PlayerId())) player->f_Shadow(false);
 }
 
 void C_PlayerController::f_StartSwim() {
@@ -294,14 +267,10 @@ void C_PlayerController::f_StartSwim() {
   }
 }
 
-void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player) {
+void C_PlayerController::f_DoneSwim(engine::Transform* _transform, C_Swimmer* _player) {
   if (_player == nullptr) return;
-  if (C_GameMananger::mc_this != nullptr) {
-    if (auto* pool = dynamic_cast<C_MG_SwimmingPool*>(C_GameMananger::mc_this->c_usedLevel)) {
-      pool->f_DoneSwim(_transform, _player);
-    }
-  }
-  if (C_Player* player = PlayerInSlot(_player->m_playerId)) {
+  if (C_Level* pool = RunningLevel()) pool->f_DoneSwim(_transform, _player);
+  if (C_Player* player = PlayerInSlot(_player->f_PlayerId())) {
     player->f_SetAnimation(E_Animation::idleSwim);
     player->f_OffOnCollider(true);
     player->f_Shadow(true);
@@ -321,7 +290,7 @@ void C_PlayerController::f_PajamasUsed(int _id) {
   --m_count;
   if (m_count != 0) return;
   m_count = 3;
-  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivBlanket();
+  if (C_Level* bedroom = RunningLevel()) bedroom->f_ActivBlanket();
 }
 
 void C_PlayerController::f_BlanketWork(int _id, bool _activ) {
@@ -334,7 +303,7 @@ void C_PlayerController::f_BlanketUsed(int _id) {
   player->f_BlanketUsed();
   --m_count;
   if (m_count != 0) return;
-  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_ActivLight();
+  if (C_Level* bedroom = RunningLevel()) bedroom->f_ActivLight();
 }
 
 void C_PlayerController::f_Sleep() {
@@ -348,7 +317,7 @@ void C_PlayerController::f_Sleep() {
 engine::Routine C_PlayerController::IEWaitSleep() {
   co_await engine::WaitSeconds{16.0f};
   if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
-  if (C_MG_Bedroom* bedroom = Bedroom()) bedroom->f_DoneSleep();
+  if (C_Level* bedroom = RunningLevel()) bedroom->f_DoneSleep();
   co_await engine::WaitSeconds{2.0f};
   for (int slot = 0; slot < 3; ++slot) {
     if (C_Player* player = PlayerInSlot(slot)) player->f_DoneSleep();

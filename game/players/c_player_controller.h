@@ -19,7 +19,7 @@ class Transform;
 namespace game {
 
 class C_Player;
-class C_PlayerSwim;
+class C_Swimmer;
 
 class C_PlayerController : public engine::Component {
  public:
@@ -68,9 +68,9 @@ class C_PlayerController : public engine::Component {
   // Swimming pool. f_AddLifbouys takes a child id (0..5): particles at the child, pose idleSwim,
   // and for the slot-0 child the pool's race begins. The others address the swimmer's slot.
   void f_AddLifbouys(int _id);
-  void f_GoToSwimPool(const C_PlayerSwim* _player);
+  void f_GoToSwimPool(const C_Swimmer* _player);
   void f_StartSwim();
-  void f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player);
+  void f_DoneSwim(engine::Transform* _transform, C_Swimmer* _player);
   // Bedroom, by slot. m_count counts the pajamas, then (set to 3 again) the blankets: the third
   // pajamas brings the blankets, the third blanket the lamp. f_Sleep starts IEWaitSleep, which
   // after 16 s closes the click gate and wakes the bedroom, and 2 s later the children.

@@ -8,6 +8,7 @@ set(expected
   "game/core/c_fader.h:3:"         # a game service including a level above it
   "game/levels/garden/c_garden.h:3:"  # a level including the game's top
   "game/players/player.h:4:"       # the game past the seam
+  "game/players/player.h:5:"       # a child including a level above it
   "sdk/ads/facade.h:3:"            # the SDK including the game
   "sdk/base/gravity.cpp:2:"        # SDL in the SDK
   "sdk/net/db.cpp:3:"              # the request layer including start-up

@@ -37,12 +37,12 @@ class C_MG_Bedroom : public C_Level {
   engine::Routine IEDiactiv() override;
   void f_Diactiv() override;
 
-  void f_ActivBlanket();
-  void f_ActivLight();
+  void f_ActivBlanket() override;
+  void f_ActivLight() override;
   // The lamp's press: switches the light off when taps are allowed and the lamp is active.
   void OnPointerDown() override;
   void f_Sleep();
-  void f_DoneSleep();
+  void f_DoneSleep() override;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] const std::vector<C_Pajamas*>& Pajamas() const { return c_pajamas; }

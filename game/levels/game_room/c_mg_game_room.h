@@ -23,7 +23,7 @@ class C_MG_GameRoom : public C_Level {
   void f_Diactiv() override;
 
   void f_InitItems();
-  void f_WorkItems(int _idItems);
+  void f_WorkItems(int _idItems) override;
   void f_WaitItems();
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 

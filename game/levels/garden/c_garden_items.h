@@ -12,6 +12,7 @@
 
 #include "engine/anim/animation_curve.h"
 #include "game/core/c_touch.h"
+#include "game/players/c_drop_target.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ namespace game {
 
 class C_Player;
 
-class C_GardenItems : public C_Touch {
+class C_GardenItems : public C_Touch, public C_DropTarget {
  public:
   void Load(const engine::FieldReader& fields) override;
 
@@ -33,7 +34,7 @@ class C_GardenItems : public C_Touch {
   virtual engine::Routine IEWait() = 0;
   virtual void f_ClearPlayers();
 
-  void f_UsedItems(C_Player* _player, int _usedPlayer);
+  void f_UsedItems(C_Player* _player, int _usedPlayer) override;
 
   [[nodiscard]] C_Player* UsedPlayer() const { return c_usedPlayer; }
   // The picture of a character at work here, or null for an index outside the cast.

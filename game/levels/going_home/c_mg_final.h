@@ -33,7 +33,7 @@ class C_MG_Final : public C_Level {
   void f_Diactiv() override;
 
   // A child has reached the bus: the seat it sits on, or null once every seat is taken.
-  [[nodiscard]] engine::GameObject* f_DonePlayer();
+  [[nodiscard]] engine::GameObject* f_DonePlayer() override;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] C_Bus* Bus() const { return c_bus; }

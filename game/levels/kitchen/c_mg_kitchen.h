@@ -35,9 +35,9 @@ class C_MG_Kitchen : public C_Level {
   void f_Diactiv() override;
 
   // An apron was put on; the third sends the aprons' star and brings the trays (gate closed).
-  void f_ChangeCountApron();
+  void f_ChangeCountApron() override;
   // A meal is over; the ninth starts the wait that ends the level.
-  void f_ChangeCountEat();
+  void f_ChangeCountEat() override;
   // The apron a child wears from now on in this visit: the worn picture for its slot goes onto
   // its torso; the level takes the pictures back when it starts and when it is left.
   void f_WearApron(int _id, const std::shared_ptr<const engine::Sprite>& _sprite);

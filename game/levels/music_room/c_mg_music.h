@@ -35,7 +35,7 @@ class C_MG_Music : public C_Level {
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   // +1 when a child starts playing an instrument, -1 when one stops.
-  void f_ActivInstrument(int _add);
+  void f_ActivInstrument(int _add) override;
   // A child took another's place on an instrument: the count drops by one without the silent
   // phase, and the drop's f_ActivInstrument(1) brings it back, so a swap changes nothing else.
   void f_SwapInstrument();

@@ -40,6 +40,11 @@ void C_MusicInstrument::f_Used(C_Player* _player) {
   f_Activ(true);
 }
 
+void C_MusicInstrument::f_UsedItems(C_Player* _player, int _usedPlayer) {
+  (void)_usedPlayer;
+  f_Used(_player);
+}
+
 void C_MusicInstrument::f_Activ(bool _activ) {
   if (_activ) {
     StopAllRoutines();

@@ -8,6 +8,7 @@
 
 #include "engine/core/vec.h"
 #include "game/core/c_touch.h"
+#include "game/players/c_drop_target.h"
 #include "game/players/e_animation.h"
 
 namespace engine {
@@ -18,12 +19,14 @@ namespace game {
 
 class C_Player;
 
-class C_MusicInstrument : public C_Touch {
+class C_MusicInstrument : public C_Touch, public C_DropTarget {
  public:
   void Load(const engine::FieldReader& fields) override;
 
   virtual void f_Init();
   virtual void f_Used(C_Player* _player);
+  // The drop of a child: f_Used.
+  void f_UsedItems(C_Player* _player, int _usedPlayer) override;
   virtual void f_Activ(bool _activ);
   virtual engine::Routine IEActiv();
   void f_Down(engine::Vec2 _pos) override;

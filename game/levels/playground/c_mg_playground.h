@@ -24,7 +24,7 @@ class C_MG_Playground : public C_Level {
 
   // Called by the player controller for the child in slot _idPlayer: on its press (_activ) and
   // after its release (not _activ). A child that did not end up on a ride looks sad.
-  void f_ActivItems(bool _activ, int _idPlayer);
+  void f_ActivItems(bool _activ, int _idPlayer) override;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   [[nodiscard]] const std::vector<C_PlaygraundItems*>& Items() const { return c_plygraundItems; }

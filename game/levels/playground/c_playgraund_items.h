@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/c_touch.h"
+#include "game/players/c_drop_target.h"
 
 namespace engine {
 class Animator;
@@ -23,13 +24,13 @@ namespace game {
 
 class C_Player;
 
-class C_PlaygraundItems : public C_Touch {
+class C_PlaygraundItems : public C_Touch, public C_DropTarget {
  public:
   void Load(const engine::FieldReader& fields) override;
 
   void f_Init();
   // _idPlayer is the child id (0..5): the picture of that child on this ride is shown.
-  void f_UsedItems(C_Player* _player, int _idPlayer);
+  void f_UsedItems(C_Player* _player, int _idPlayer) override;
   void f_Down(engine::Vec2 _pos) override;
   void f_DoneWork();
 

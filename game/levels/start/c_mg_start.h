@@ -22,7 +22,7 @@ class C_MG_Start : public C_Level {
   engine::Routine IEDiactiv() override;
   void f_Diactiv() override;
 
-  void f_OpenDoor(bool _activ);
+  void f_OpenDoor(bool _activ) override;
   void f_ActivGame() override;
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 

@@ -182,7 +182,7 @@ engine::Routine C_MG_SwimmingPool::IEMuveBG() {
   }
 }
 
-void C_MG_SwimmingPool::f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player) {
+void C_MG_SwimmingPool::f_DoneSwim(engine::Transform* _transform, C_Swimmer* _player) {
   if (_player == nullptr) return;
   if (_player == At(c_playerSwims, 0)) {
     if (m_count == 0) {

@@ -42,11 +42,11 @@ class C_MG_SwimmingPool : public C_Level {
   [[nodiscard]] std::optional<S_AutoplayMove> f_AutoplayMove() override;
 
   // The slot-0 child has its ring: into the water, countdown, race.
-  void f_StartSwim();
+  void f_StartSwim() override;
   // The swim power 0..1 from the button; ignored once the child's swimmer has won.
   void f_SpeedSwim(float _speed);
   // A swimmer has arrived: the next podium place; after the third, `next` and the timer.
-  void f_DoneSwim(engine::Transform* _transform, C_PlayerSwim* _player);
+  void f_DoneSwim(engine::Transform* _transform, C_Swimmer* _player) override;
 
   [[nodiscard]] const std::vector<C_Lifebouys*>& Lifebouys() const { return c_lifebouys; }
   [[nodiscard]] const std::vector<C_PlayerSwim*>& Swimmers() const { return c_playerSwims; }

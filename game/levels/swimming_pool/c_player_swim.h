@@ -8,6 +8,7 @@
 #include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
+#include "game/core/c_swimmer.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ class Transform;
 
 namespace game {
 
-class C_PlayerSwim : public engine::Component {
+class C_PlayerSwim : public engine::Component, public C_Swimmer {
  public:
   void Load(const engine::FieldReader& fields) override;
 
@@ -33,6 +34,7 @@ class C_PlayerSwim : public engine::Component {
   [[nodiscard]] float OffsetSpeed() const { return m_ofssetSpeed; }
   [[nodiscard]] engine::Vec2 PoolPos() const { return m_poolPos; }
   [[nodiscard]] bool IsSplashing() const;
+  [[nodiscard]] int f_PlayerId() const override { return m_playerId; }
 
   int m_playerId = 0;
 
