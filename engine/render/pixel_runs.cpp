@@ -1,6 +1,7 @@
 #include "engine/render/pixel_runs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -144,6 +145,63 @@ void PixelRuns::Fill(const Pixels& frame, const Rect& rect, const Rect& clip, st
       for (int x = x0; x < x1; ++x) dst[x] = Over(p, dst[x], a);
     }
   }
+}
+
+bool PixelRuns::BlitTransformed(const Pixels& picture, const Pixels& frame, const Rect& clip,
+                                const Point (&corners)[3], const Point (&uv)[3], Tint tint) {
+  if (picture.data == nullptr || frame.data == nullptr) return false;
+  const double ax = corners[0].x, ay = corners[0].y;
+  const double e1x = corners[1].x - ax, e1y = corners[1].y - ay;
+  const double e2x = corners[2].x - ax, e2y = corners[2].y - ay;
+  const double det = e1x * e2y - e1y * e2x;
+  if (!(std::fabs(det) > 1e-6)) return false;
+  if (tint.a == 0) return true;
+  // The texels the corners span: no pixel takes one from beyond them.
+  const auto span = [&](float Point::*axis, int size, int& lo, int& hi) {
+    const float a = uv[0].*axis, b = uv[1].*axis, c = uv[2].*axis, d = b + c - a;
+    lo = std::clamp(static_cast<int>(std::floor(std::min({a, b, c, d}) + 1e-3f)), 0, size - 1);
+    hi = std::clamp(static_cast<int>(std::ceil(std::max({a, b, c, d}) - 1e-3f)) - 1, lo, size - 1);
+  };
+  int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  span(&Point::x, picture.width, u0, u1);
+  span(&Point::y, picture.height, v0, v1);
+  // Frame pixels whose centres may fall inside.
+  const double xs[4] = {ax, ax + e1x, ax + e2x, ax + e1x + e2x};
+  const double ys[4] = {ay, ay + e1y, ay + e2y, ay + e1y + e2y};
+  const int x0 = std::max({static_cast<int>(std::floor(*std::min_element(xs, xs + 4))), clip.x, 0});
+  const int x1 = std::min({static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))),
+                           clip.x + clip.width, frame.width});
+  const int y0 = std::max({static_cast<int>(std::floor(*std::min_element(ys, ys + 4))), clip.y, 0});
+  const int y1 = std::min({static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))),
+                           clip.y + clip.height, frame.height});
+  // (s, t): where a point lies along the two edges, 0..1 inside; they move by fixed steps along
+  // a row, and the texel by fixed steps with them.
+  const double dsdx = e2y / det, dtdx = -e1y / det;
+  const double du1 = uv[1].x - uv[0].x, dv1 = uv[1].y - uv[0].y;
+  const double du2 = uv[2].x - uv[0].x, dv2 = uv[2].y - uv[0].y;
+  for (int row = y0; row < y1; ++row) {
+    const double py = row + 0.5 - ay;
+    const double px = x0 + 0.5 - ax;
+    double s = (px * e2y - py * e2x) / det;
+    double t = (py * e1x - px * e1y) / det;
+    auto* dst = reinterpret_cast<std::uint32_t*>(frame.data +
+                                                 static_cast<std::ptrdiff_t>(row) * frame.pitch);
+    for (int x = x0; x < x1; ++x, s += dsdx, t += dtdx) {
+      if (s < 0.0 || s >= 1.0 || t < 0.0 || t >= 1.0) continue;
+      const int u = std::clamp(static_cast<int>(std::floor(uv[0].x + s * du1 + t * du2)), u0, u1);
+      const int v = std::clamp(static_cast<int>(std::floor(uv[0].y + s * dv1 + t * dv2)), v0, v1);
+      std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
+          picture.data + static_cast<std::ptrdiff_t>(v) * picture.pitch)[u];
+      if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) p = Tinted(p, tint);
+      const std::uint32_t a = p >> 24;
+      if (a == 255) {
+        dst[x] = p;
+      } else if (a != 0) {
+        dst[x] = Over(p, dst[x], a);
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

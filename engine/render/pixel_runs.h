@@ -57,6 +57,17 @@ class PixelRuns {
   // colour drawn at any size, or a row of one stretched along it.
   static void Fill(const Pixels& frame, const Rect& rect, const Rect& clip, std::uint32_t pixel,
                    Tint tint);
+  // A turned (or sheared) picture: the parallelogram with corners `corners[0..2]` and
+  // corners[1] + corners[2] - corners[0] (x, y in the frame), its corner 0 at texel `uv0` of the
+  // picture, corner 1 at `uv1` and corner 2 at `uv2` (texel units). Each frame pixel whose centre
+  // falls inside takes the nearest texel, kept inside the texels the corners span, blended as
+  // Blit does. False (nothing drawn) for a degenerate parallelogram.
+  struct Point {
+    float x = 0;
+    float y = 0;
+  };
+  static bool BlitTransformed(const Pixels& picture, const Pixels& frame, const Rect& clip,
+                              const Point (&corners)[3], const Point (&uv)[3], Tint tint);
 
  private:
   enum class Kind : std::uint8_t { Clear, Opaque, Partial };

@@ -14,15 +14,18 @@ namespace {
 constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
-// Two triangles that cover an axis-aligned rectangle once, 0-1-2 and 0-2-3 (the sprites' own
-// order), corners in order round it either way, the picture unturned: u follows x, v follows y.
-bool IsAxisAlignedQuad(const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount) {
+// Two triangles over four vertices, 0-1-2 and 0-2-3: the sprites' own quad order.
+bool IsQuad(int vertexCount, const int* indices, int indexCount) {
   if (vertexCount != 4 || indexCount != 6) return false;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  for (int i = 0; i < 6; ++i) {
-    if (indices[i] != kQuad[i]) return false;
-  }
+  return std::equal(indices, indices + 6, kQuad);
+}
+
+// A quad covering an axis-aligned rectangle once, corners in order round it either way, the
+// picture unturned: u follows x, v follows y.
+bool IsAxisAlignedQuad(const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) {
+  if (!IsQuad(vertexCount, indices, indexCount)) return false;
   const Vertex& a = vertices[0];
   const Vertex& b = vertices[1];
   const Vertex& c = vertices[2];
@@ -279,6 +282,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
                  indexCount)) {
     return;
   }
+  if (m_software && sdlTexture != nullptr &&
+      DrawTurned(sdlTexture, vertices, vertexCount, indices, indexCount)) {
+    return;
+  }
   // On a GPU renderer a picture drawn texel for pixel is sampled at the nearest texel: the same
   // picture, and llvmpipe fills it for about two thirds of the cost of filtering it.
   const bool nearest = !m_software && sdlTexture != nullptr &&
@@ -480,6 +487,67 @@ SDL_Surface* SdlRenderDevice::SoftwareFrame() const {
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
 }
 
+template <typename Write>
+bool SdlRenderDevice::WriteFrame(SDL_Texture* texture, const Write& write) {
+  // What SDL has queued is drawn first: the frame is written in the order of the draws.
+  SDL_RenderFlush(m_renderer);
+  SDL_Surface* const frame = SoftwareFrame();
+  if (frame == nullptr) return false;
+  int texW = 0, texH = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  const bool lockFrame = SDL_MUSTLOCK(frame);
+  if (lockFrame && SDL_LockSurface(frame) != 0) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  const PixelRuns::Rect clip =
+      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
+             : PixelRuns::Rect{0, 0, frame->w, frame->h};
+  write(PixelRuns::Pixels{static_cast<std::uint8_t*>(pixels), pitch, texW, texH},
+        PixelRuns::Pixels{static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w,
+                          frame->h},
+        clip);
+  if (lockFrame) SDL_UnlockSurface(frame);
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool SdlRenderDevice::DrawTurned(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  if (!IsQuad(vertexCount, indices, indexCount)) return false;
+  const Vertex& a = vertices[0];
+  const Vertex& b = vertices[1];
+  const Vertex& c = vertices[2];
+  const Vertex& d = vertices[3];
+  // A parallelogram (a turned rectangle) of one colour, its picture mapped without bending.
+  const auto near = [](float p, float q) { return std::fabs(p - q) < 1e-2f; };
+  if (!near(c.x, b.x + d.x - a.x) || !near(c.y, b.y + d.y - a.y) || !near(c.u, b.u + d.u - a.u) ||
+      !near(c.v, b.v + d.v - a.v)) {
+    return false;
+  }
+  for (int i = 1; i < 4; ++i) {
+    const Color& k = vertices[i].color;
+    if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return false;
+  }
+  const PixelRuns::Point corners[3] = {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}};
+  const PixelRuns::Tint tint{To8(a.color.r), To8(a.color.g), To8(a.color.b), To8(a.color.a)};
+  Flush();
+  bool drawn = false;
+  const bool written =
+      WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                              const PixelRuns::Rect& clip) {
+        const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+        const PixelRuns::Point uv[3] = {{a.u * w, a.v * h}, {b.u * w, b.v * h}, {d.u * w, d.v * h}};
+        drawn = PixelRuns::BlitTransformed(picture, frame, clip, corners, uv, tint);
+      });
+  return written && drawn;
+}
+
 bool SdlRenderDevice::StretchUniform(SDL_Texture* texture, const PixelRuns& runs,
                                      const SDL_Rect& src, const SDL_Rect& dst,
                                      PixelRuns::Tint tint) {
@@ -508,64 +576,34 @@ bool SdlRenderDevice::StretchUniform(SDL_Texture* texture, const PixelRuns& runs
   const bool fill = rowsUniform && columnsUniform;
   const bool fillRows = rowsUniform && dst.h == src.h;
   const bool repeatRow = columnsUniform && dst.w == src.w;
-  if (!fill && !fillRows && !repeatRow) {
-    SDL_UnlockTexture(texture);
-    return false;
-  }
-  SDL_RenderFlush(m_renderer);
-  SDL_Surface* const frame = SoftwareFrame();
-  const bool lockFrame = frame != nullptr && SDL_MUSTLOCK(frame);
-  if (frame == nullptr || (lockFrame && SDL_LockSurface(frame) != 0)) {
-    SDL_UnlockTexture(texture);
-    return false;
-  }
-  const PixelRuns::Pixels target{static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w,
-                                 frame->h};
-  const PixelRuns::Rect clip =
-      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
-             : PixelRuns::Rect{0, 0, frame->w, frame->h};
-  if (fill) {
-    PixelRuns::Fill(target, {dst.x, dst.y, dst.w, dst.h}, clip, at(src.x, src.y), tint);
-  } else if (fillRows) {
-    for (int i = 0; i < src.h; ++i) {
-      PixelRuns::Fill(target, {dst.x, dst.y + i, dst.w, 1}, clip, at(src.x, src.y + i), tint);
-    }
-  } else {
-    const PixelRuns::Pixels picture{static_cast<std::uint8_t*>(pixels), pitch, runs.Width(),
-                                    runs.Height()};
-    for (int i = 0; i < dst.h; ++i) {
-      runs.Blit(picture, {src.x, src.y, src.w, 1}, target, dst.x, dst.y + i, clip, tint);
-    }
-  }
-  if (lockFrame) SDL_UnlockSurface(frame);
   SDL_UnlockTexture(texture);
-  return true;
+  if (!fill && !fillRows && !repeatRow) return false;
+  return WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                                 const PixelRuns::Rect& clip) {
+    const auto texel = [&picture](int x, int y) {
+      return reinterpret_cast<const std::uint32_t*>(picture.data + static_cast<std::ptrdiff_t>(y) *
+                                                                       picture.pitch)[x];
+    };
+    if (fill) {
+      PixelRuns::Fill(frame, {dst.x, dst.y, dst.w, dst.h}, clip, texel(src.x, src.y), tint);
+    } else if (fillRows) {
+      for (int i = 0; i < src.h; ++i) {
+        PixelRuns::Fill(frame, {dst.x, dst.y + i, dst.w, 1}, clip, texel(src.x, src.y + i), tint);
+      }
+    } else {
+      for (int i = 0; i < dst.h; ++i) {
+        runs.Blit(picture, {src.x, src.y, src.w, 1}, frame, dst.x, dst.y + i, clip, tint);
+      }
+    }
+  });
 }
 
 bool SdlRenderDevice::BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src,
                                int x, int y, PixelRuns::Tint tint) {
-  // What SDL has queued is drawn first: the frame is written in the order of the draws.
-  SDL_RenderFlush(m_renderer);
-  SDL_Surface* const frame = SoftwareFrame();
-  if (frame == nullptr) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const bool lockFrame = SDL_MUSTLOCK(frame);
-  if (lockFrame && SDL_LockSurface(frame) != 0) {
-    SDL_UnlockTexture(texture);
-    return false;
-  }
-  const PixelRuns::Rect clip =
-      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
-             : PixelRuns::Rect{0, 0, frame->w, frame->h};
-  runs.Blit({static_cast<std::uint8_t*>(pixels), pitch, runs.Width(), runs.Height()},
-            {src.x, src.y, src.w, src.h},
-            {static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w, frame->h}, x, y,
-            clip, tint);
-  if (lockFrame) SDL_UnlockSurface(frame);
-  SDL_UnlockTexture(texture);
-  return true;
+  return WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                                 const PixelRuns::Rect& clip) {
+    runs.Blit(picture, {src.x, src.y, src.w, src.h}, frame, x, y, clip, tint);
+  });
 }
 
 int SdlRenderDevice::CopyOverCore(SDL_Texture* texture, OpaqueCore core, const SDL_Rect& src,

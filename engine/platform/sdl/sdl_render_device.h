@@ -88,10 +88,18 @@ class SdlRenderDevice final : public RenderDevice {
   // The frame the software renderer draws into, or null where the device cannot write it itself
   // (a GPU renderer, a frame of another layout).
   [[nodiscard]] SDL_Surface* SoftwareFrame() const;
+  // Calls write(picture, frame, clip) with the texture's pixels and the frame to draw into, once
+  // what SDL has queued is drawn; false (nothing written) where either cannot be had.
+  template <typename Write>
+  bool WriteFrame(SDL_Texture* texture, const Write& write);
   // A 1:1 copy of `src` with its top-left corner at (x, y), by the picture's runs; false (nothing
   // drawn) where the frame or the texture's pixels cannot be had.
   bool BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src, int x, int y,
                 PixelRuns::Tint tint);
+  // A quad of one colour turned (or sheared) in the frame, drawn by the device's own blit at the
+  // nearest texel; false (nothing drawn) for any other.
+  bool DrawTurned(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount);
   // A stretched copy of `src` into `dst` where the result needs no scaling of SDL's: a source of
   // one colour, or one whose rows (columns) are each of one colour stretched along them at its
   // own height (width). False (nothing drawn) otherwise.

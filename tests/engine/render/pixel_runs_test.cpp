@@ -176,6 +176,90 @@ TEST(PixelRuns, FillBlendsOnePixelOverARectangle) {
   }
 }
 
+// A turned or sheared picture: every frame pixel whose centre lies inside the parallelogram takes
+// its nearest texel, blended; those outside stay. Pixels whose centres lie on an edge may go
+// either way.
+TEST(PixelRuns, BlitTransformedSamplesTheNearestTexelInsideTheParallelogram) {
+  constexpr int kW = 9, kH = 7, kFrameW = 40, kFrameH = 32;
+  Picture picture = MixedPicture(kW, kH);
+  const PixelRuns::Pixels source{reinterpret_cast<std::uint8_t*>(picture.data()), kW * 4, kW, kH};
+  using P = PixelRuns::Point;
+  struct Case {
+    const char* what;
+    P corners[3];
+    P uv[3];
+    PixelRuns::Rect clip;
+    PixelRuns::Tint tint;
+  };
+  const float c30 = std::cos(0.5236f), s30 = std::sin(0.5236f);
+  const Case cases[] = {
+      {"turned by 30 degrees, scaled up",
+       {{12, 3}, {12 + 18 * c30, 3 + 18 * s30}, {12 - 14 * s30, 3 + 14 * c30}},
+       {{0, 0}, {kW, 0}, {0, kH}},
+       {0, 0, kFrameW, kFrameH},
+       {}},
+      {"sheared, mirrored, part of the picture",
+       {{30.3f, 4.6f}, {8.1f, 6.2f}, {33.7f, 25.9f}},
+       {{2, 1}, {8, 1}, {2, 6}},
+       {0, 0, kFrameW, kFrameH},
+       {}},
+      {"upside down, tinted, clipped",
+       {{35, 30}, {5, 30}, {35, 2}},
+       {{0, 0}, {kW, 0}, {0, kH}},
+       {6, 5, 20, 15},
+       {200, 90, 255, 160}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Picture frame(static_cast<std::size_t>(kFrameW) * kFrameH, Argb(255, 30, 60, 90));
+    const Picture before = frame;
+    ASSERT_TRUE(PixelRuns::BlitTransformed(
+        source, {reinterpret_cast<std::uint8_t*>(frame.data()), kFrameW * 4, kFrameW, kFrameH},
+        c.clip, c.corners, c.uv, c.tint));
+    const double ax = c.corners[0].x, ay = c.corners[0].y;
+    const double e1x = c.corners[1].x - ax, e1y = c.corners[1].y - ay;
+    const double e2x = c.corners[2].x - ax, e2y = c.corners[2].y - ay;
+    const double det = e1x * e2y - e1y * e2x;
+    int mismatches = 0;
+    for (int y = 0; y < kFrameH; ++y) {
+      for (int x = 0; x < kFrameW; ++x) {
+        const double px = x + 0.5 - ax, py = y + 0.5 - ay;
+        const double s = (px * e2y - py * e2x) / det, t = (py * e1x - px * e1y) / det;
+        const bool inClip = x >= c.clip.x && x < c.clip.x + c.clip.width && y >= c.clip.y &&
+                            y < c.clip.y + c.clip.height;
+        const bool onEdge =
+            std::min({std::fabs(s), std::fabs(1 - s), std::fabs(t), std::fabs(1 - t)}) < 1e-4;
+        const bool inside = inClip && s >= 0 && s < 1 && t >= 0 && t < 1;
+        const std::uint32_t old = before[static_cast<std::size_t>(y) * kFrameW + x];
+        const std::uint32_t got = frame[static_cast<std::size_t>(y) * kFrameW + x];
+        std::uint32_t want = old;
+        if (inside) {
+          const double u = c.uv[0].x + s * (c.uv[1].x - c.uv[0].x) + t * (c.uv[2].x - c.uv[0].x);
+          const double v = c.uv[0].y + s * (c.uv[1].y - c.uv[0].y) + t * (c.uv[2].y - c.uv[0].y);
+          const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, kW - 1);
+          const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, kH - 1);
+          want = Reference(picture[static_cast<std::size_t>(tv) * kW + tu], old, c.tint);
+          if (Channel(picture[static_cast<std::size_t>(tv) * kW + tu], 24) == 0) want = old;
+        }
+        if (onEdge && inClip) continue;
+        for (int shift = 0; shift < 32; shift += 8) {
+          if (std::abs(Channel(got, shift) - Channel(want, shift)) > (inside ? 1 : 0) &&
+              ++mismatches < 5) {
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") bits " << shift << ": got "
+                          << Channel(got, shift) << ", want " << Channel(want, shift);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+  Picture frame(16, 0);
+  const P flat[3] = {{1, 1}, {3, 3}, {5, 5}};  // all on one line
+  EXPECT_FALSE(PixelRuns::BlitTransformed(source,
+                                          {reinterpret_cast<std::uint8_t*>(frame.data()), 16, 4, 4},
+                                          {0, 0, 4, 4}, flat, {{0, 0}, {kW, 0}, {0, kH}}, {}));
+}
+
 // Opaque runs are copied as they are and fully covered pixels need no rounding; the runs of a
 // picture follow its pixels, a pitch wider than the picture included.
 TEST(PixelRuns, CopiesOpaqueRunsExactlyAndReadsRowsByThePitch) {
