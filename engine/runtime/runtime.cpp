@@ -187,8 +187,6 @@ bool Runtime::Init(std::string& error) {
     error = "cannot load the first scene from " + Resources::Root().string();
     return false;
   }
-  // The first scene is usually a preloader: the one after it is read while it shows.
-  SceneLoader::Prefetch(1);
   return true;
 }
 
@@ -226,6 +224,10 @@ void Runtime::Frame(float deltaTime) {
               SecondsSinceProcessStart() * 1000.0);
   }
   if (m_firstFrameSeconds == 0.0) {
+    // The first scene is usually a preloader: the one after it is read while it shows, from its
+    // first frame on (the read's threads load the picture decoder and the file system's pages
+    // the first frame does not need).
+    SceneLoader::Prefetch(1);
     m_firstFrameSeconds = SecondsSinceProcessStart();
     // The wall clock too, so that a script can time the whole start, the loading of the program
     // and its libraries included, against another program's; and the CPU time spent so far,
