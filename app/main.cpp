@@ -8,14 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "app/placeholder_presenter.h"
 #include "engine/platform/sdl/sdl_platform.h"
+#include "engine/prefs/player_folder_move.h"
+#include "engine/prefs/preferences.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/resources/resource_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "game/top/game_components.h"
+#include "plugin/client_identity.h"
 #include "plugin/plugin.h"
+#include "plugin/plugin_settings.h"
 #include "sdk/base/sdk_slots.h"
+#include "sdk/core/notification.h"
 #include "sdk/core/sdk_components.h"
 
 #ifdef __GLIBC__
@@ -36,6 +43,19 @@ void KeepLargeBlocksMapped() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+}
+
+// Earlier versions kept the player's files in the folder named like the game's installed data;
+// they move once to the player's own folder, before anything reads them.
+void MovePlayersFilesOnce(const engine::RuntimeOptions& options) {
+  if (!options.dataDir.empty()) return;
+  const std::string_view playerFiles[] = {
+      engine::PrefsFile::kFileName,    engine::PrefsFile::kTempName,
+      engine::PrefsFile::kCorruptName, engine::PrefsFile::kLockName,
+      Vemu::Notification::kRecordFile, plugin::ClientIdentity::kFileName,
+  };
+  (void)engine::PlayerFolderMove::FromEarlierFolder(engine::Preferences::DataDirectory(),
+                                                    playerFiles);
 }
 
 }  // namespace
@@ -71,6 +91,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Resources::SetRoot(*resources);
+  MovePlayersFilesOnce(*parsed.options);
 
   game::RegisterGameComponents();
   plugin::RegisterPluginClasses();
@@ -82,7 +103,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kindergarten: %s\n", error.c_str());
     return 2;
   }
+  // The desktop plug-in's test ads as the --config file (read by Init) sets them, drawn as
+  // placeholders by the SDK.
+  plugin::PluginSettings::ApplyConfig();
+  plugin::TestAdPresenter::Set(std::make_shared<app::PlaceholderPresenter>());
   const int status = runtime.Run();
+  plugin::TestAdPresenter::Set(nullptr);
   // The SDK's process-wide objects go while the world they run in still stands.
   Vemu::SdkSlots::ResetAll();
   return status;

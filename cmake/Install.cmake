@@ -42,17 +42,43 @@ else()
   message(STATUS "rsvg-convert not found: only the SVG icon is installed")
 endif()
 
-# The man page, made from --help by help2man when it is there.
+# The man page, made from --help by help2man with the sections of packaging/kindergarten.h2m, and
+# compressed as Debian wants it (gzip -9n: no name or time stamp inside, so builds are the same).
 find_program(KG_HELP2MAN help2man)
-if(KG_HELP2MAN AND TARGET kindergarten)
+find_program(KG_GZIP gzip)
+if(KG_HELP2MAN AND KG_GZIP AND TARGET kindergarten)
   set(kg_man ${PROJECT_BINARY_DIR}/packaging/kindergarten.6)
-  add_custom_command(OUTPUT ${kg_man}
+  set(kg_h2m ${PROJECT_SOURCE_DIR}/packaging/kindergarten.h2m)
+  add_custom_command(OUTPUT ${kg_man}.gz
     COMMAND ${KG_HELP2MAN} --no-info --section=6 --name=${PROJECT_DESCRIPTION}
-      --version-string=${PROJECT_VERSION} --output=${kg_man} $<TARGET_FILE:kindergarten>
-    DEPENDS kindergarten VERBATIM)
-  add_custom_target(kg_man ALL DEPENDS ${kg_man})
-  install(FILES ${kg_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+      --version-string=${PROJECT_VERSION} --include=${kg_h2m} --output=${kg_man}
+      $<TARGET_FILE:kindergarten>
+    COMMAND ${KG_GZIP} -9nf ${kg_man}
+    DEPENDS kindergarten ${kg_h2m} VERBATIM)
+  add_custom_target(kg_man ALL DEPENDS ${kg_man}.gz)
+  install(FILES ${kg_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 endif()
+
+# The copyright file in Debian's machine-readable form and the changelog, compressed like the man
+# page, in the documentation folder of every install.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT game)
+if(KG_GZIP)
+  set(kg_changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${kg_changelog} @ONLY)
+  add_custom_command(OUTPUT ${kg_changelog}.gz
+    COMMAND ${KG_GZIP} -9nkf ${kg_changelog}
+    DEPENDS ${kg_changelog} VERBATIM)
+  add_custom_target(kg_changelog ALL DEPENDS ${kg_changelog}.gz)
+  install(FILES ${kg_changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT game)
+endif()
+
+# `cmake --build build/release --target uninstall` removes what the last install from that build
+# wrote (each component's), as its manifests list it, and the folders that are left empty by that.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+    -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  VERBATIM)
 
 # The reference server, for developers: installed only on request (--component refserver).
 if(TARGET refserver)
@@ -62,13 +88,19 @@ if(TARGET refserver)
     DESTINATION ${KG_DATA_DIR}/refserver COMPONENT refserver EXCLUDE_FROM_ALL)
 endif()
 
-# The Debian package (cpack -G DEB in the release build): the game component, with the
-# libraries' packages found by dpkg-shlibdeps, libcurl (opened at run time, so dpkg-shlibdeps
-# cannot see it) and the fonts the text module asks for.
+# The Debian package (cpack -G DEB in the release build): the game component, stripped, with the
+# program in /usr/games (moved there by cmake/DebianGames.cmake once it is staged). Depends: the
+# libraries that dpkg-shlibdeps finds and the fonts of the parents' screens' sixteen languages,
+# with the small WenQuanYi Micro Hei for Chinese, Japanese and Korean. Recommends what the game
+# uses only when it is there: libcurl, loaded at run time by the first request (only once a
+# server is set), xdg-open for the links of the parents' screens (without it a pressed link says
+# that the page could not be opened), and Noto CJK (91 MB), the regional and bold forms
+# of those three languages, which fall back on WenQuanYi without it (engine/platform/sdl/
+# sdl_font_catalog.h).
 set(CPACK_PACKAGE_NAME kindergarten)
 set(CPACK_PACKAGE_VENDOR "RodoZor")
 set(CPACK_PACKAGE_CONTACT "RodoZor <support@rodozor.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch game of a day at kindergarten for young children")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -78,7 +110,15 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libfontconfig1, fonts-noto-core, fonts-noto-cjk, fonts-comfortaa")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "A day at kindergarten for young children\n A touch game for children of about two to six, in nine short levels, with six\n child characters, music, voices and a progress bar of stars.")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libfontconfig1, fonts-comfortaa, fonts-noto-core, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4 (>= 7.85.0), xdg-utils, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Children of about two to six spend a day at kindergarten with three of six
+child characters, in nine short levels played with taps and drags: the bus
+ride, the game room, the garden, the kitchen, the bedroom, the playground,
+the swimming pool, the music room and the ride home. Finished tasks send
+stars to a progress bar; music and happy voices play throughout.
+
+There is no text to read in the game. The settings sit behind a parental
+gate, and the game plays without a network connection.")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianGames.cmake)
 include(CPack)

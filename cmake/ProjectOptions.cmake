@@ -10,6 +10,10 @@ if(KG_SANITIZE)
   target_compile_options(kg_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(kg_options INTERFACE -fsanitize=address,undefined)
+  # The leak checker's rules for system libraries, in each executable itself (a static library's
+  # copy would never be linked: the sanitizer's runtime has a default of its own).
+  target_sources(kg_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/sanitizer_suppressions.cpp>)
 endif()
 if(KG_FUZZ)
   # Coverage for libFuzzer in every library; the fuzz executables add the fuzzer's own main.

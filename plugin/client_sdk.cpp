@@ -4,6 +4,7 @@
 
 #include "engine/bridge/java_bridge.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/preferences.h"
 #include "plugin/client_identity.h"
 #include "plugin/plugin_names.h"
@@ -85,7 +86,9 @@ ClientSdk::ClientSdk(engine::JavaProxyRef proxy, bool isTesting, int contentRati
   });
   m_methods.Add("BannerGetHeight", {}, JavaType::Float, [](const JavaArgs&) {
     const ClientSettings s = PluginSettings::Client();
-    return engine::JavaValue(BannerHeightPixels(s.windowHeight, s.density));
+    // The window as it is now unless a host set a size (a phone asks its display every time).
+    const int height = s.windowHeight > 0 ? s.windowHeight : engine::Screen::Height();
+    return engine::JavaValue(BannerHeightPixels(height, s.density));
   });
   // A desktop window has no status or navigation bar over the banner's place.
   m_methods.Add("BannerGetHeightExtra", {JavaType::Int}, JavaType::Float,

@@ -101,6 +101,10 @@ void ExampleAd::Load(const std::string& adUnitId) {
   }
   m_state = State::Loading;
   m_adUnitId = adUnitId;
+  if (settings.neverAnswerLoad) {
+    engine::Log::Debug("plugin", "%s%s load left unanswered", KindName(m_kind), m_network.c_str());
+    return;
+  }
   bool fills = false;
   if (!adUnitId.empty()) {
     m_fillCredit += std::clamp(settings.fillRate, 0.0f, 1.0f);
@@ -155,6 +159,7 @@ void ExampleAd::Show() {
     Callback(generation, "OnShowing");
     if (settings.clickOnShow) Callback(generation, "OnClicked");
   });
+  if (settings.neverCloseFullScreen) return;  // up until the program destroys it
   m_worker.Post(std::chrono::milliseconds(std::max(0, settings.showMs)),
                 [this, generation, settings, presenter, view] {
                   {

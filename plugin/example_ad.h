@@ -3,12 +3,14 @@
 // "com.rodozor.vemuplugin.exampleNetworks" (ExampleBanner_ADMOB, ExampleReward_UNITY_ADS, ...):
 // test ads that load after a short delay and fill at the network's configured rate
 // (PluginSettings::Ads), calling back its IOnClientAdUnit proxy on a thread of its own:
-//   Load(id, price)  exactly one of OnLoaded or OnFailedToLoad(code, message) per call; an empty
+//   Load(id, price)  exactly one of OnLoaded or OnFailedToLoad(code, message) per call (none at
+//                    all with the never-answer switch of the settings); an empty
 //                    id fails with 1 (invalid request), a Load while one is loading with 4 (too
 //                    frequently), a load that does not fill with the configured code
 //   Show()           of a ready ad: OnShowing (a banner once per load); full-screen ads stay up
 //                    for the configured time, then OnRewarded (a reward watched to the end),
-//                    OnClosed and OnDestroy; of an ad that is not ready: nothing (logged)
+//                    OnClosed and OnDestroy (never, with the never-close switch); of an ad
+//                    that is not ready: nothing (logged)
 //   Hide()           banners leave the screen and stay loaded; full-screen ads ignore it
 //   SetGravity(g)    where the banner sits
 //   Destroy()        the ad is gone: nothing more is called back

@@ -1,7 +1,11 @@
 #include "plugin/plugin_settings.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
+
+#include "engine/runtime/config.h"
 
 namespace plugin {
 namespace {
@@ -55,6 +59,29 @@ void PluginSettings::Reset() {
   s.client = {};
   s.ads = {};
   s.perNetwork.clear();
+}
+
+namespace {
+
+// A number of the config file as an int, kept to a sane range (a huge value is no cast fault).
+std::optional<int> ConfigInt(std::string_view _key) {
+  const std::optional<double> v = engine::Config::GetNumber(_key);
+  if (!v) return std::nullopt;
+  return static_cast<int>(std::clamp(*v, -1.0e9, 1.0e9));
+}
+
+}  // namespace
+
+void PluginSettings::ApplyConfig() {
+  using engine::Config;
+  TestAdSettings ads = Ads({});
+  if (const auto v = Config::GetNumber("testAdFillRate")) ads.fillRate = static_cast<float>(*v);
+  if (const auto v = ConfigInt("testAdFailureCode")) ads.failureCode = *v;
+  if (const auto v = ConfigInt("testAdLoadDelayMs")) ads.loadDelayMs = *v;
+  if (const auto v = ConfigInt("testAdShowMs")) ads.showMs = *v;
+  if (const auto v = Config::GetBool("testAdNeverAnswerLoad")) ads.neverAnswerLoad = *v;
+  if (const auto v = Config::GetBool("testAdNeverCloseFullScreen")) ads.neverCloseFullScreen = *v;
+  SetAds(ads);
 }
 
 }  // namespace plugin

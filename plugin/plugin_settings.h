@@ -11,8 +11,8 @@ namespace plugin {
 
 struct ClientSettings {
   std::string installReferrer;     // the referrer the install came with; none on the desktop
-  int windowWidth = 1280;          // pixels
-  int windowHeight = 720;          // pixels
+  int windowWidth = 0;             // pixels; 0: the program's window as it is now
+  int windowHeight = 0;            // pixels; 0: the program's window as it is now
   float density = 1.0f;            // pixels per density-independent pixel
   int cameraPermissionAnswer = 0;  // the dialog answer: 0 yes, 1 no, 2 later, 3 escape
   int answerDelayMs = 10;          // how long the plug-in takes to answer a request
@@ -23,10 +23,12 @@ struct TestAdSettings {
   float fillRate = 1.0f;  // share of loads that fill, 0..1; spread evenly, not at random
   int failureCode = 3;    // the network's code for a load that does not fill (3: no fill)
   std::string failureMessage = "No fill.";
-  int showMs = 2000;         // how long a full-screen test ad stays up
-  bool watchedToEnd = true;  // a rewarded test ad is watched to the end (earns the reward)
-  bool clickOnShow = false;  // the player taps every test ad shown
-  std::string initError;     // non-empty: starting the network fails with this text
+  int showMs = 2000;                  // how long a full-screen test ad stays up
+  bool watchedToEnd = true;           // a rewarded test ad is watched to the end (earns the reward)
+  bool clickOnShow = false;           // the player taps every test ad shown
+  bool neverAnswerLoad = false;       // a Load is never answered (a network that hangs)
+  bool neverCloseFullScreen = false;  // a full-screen test ad never closes
+  std::string initError;              // non-empty: starting the network fails with this text
 };
 
 class PluginSettings {
@@ -40,6 +42,10 @@ class PluginSettings {
   static void SetAds(const TestAdSettings& settings, std::string_view network = {});
   // Back to the defaults above, for every network.
   static void Reset();
+  // The shared test-ad settings from the runtime's --config file, where it names them:
+  // "testAdFillRate", "testAdFailureCode", "testAdLoadDelayMs", "testAdShowMs",
+  // "testAdNeverAnswerLoad", "testAdNeverCloseFullScreen".
+  static void ApplyConfig();
 };
 
 }  // namespace plugin

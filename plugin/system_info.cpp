@@ -37,7 +37,9 @@ std::string SystemInfo::Compose(std::string_view prettyName, std::string_view ke
                                 std::string_view release) {
   std::string text(prettyName);
   std::string k(kernel);
-  if (!release.empty()) k += k.empty() ? std::string(release) : " " + std::string(release);
+  // Only the version number of the release: a self-built kernel's suffix may carry a name.
+  const std::string_view number = release.substr(0, release.find_first_not_of("0123456789."));
+  if (!number.empty()) k += k.empty() ? std::string(number) : " " + std::string(number);
   if (!text.empty() && !k.empty()) text += "; ";
   return text + k;
 }

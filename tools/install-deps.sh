@@ -14,9 +14,9 @@ packages=(
   libsndfile1-dev
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-cjk fonts-comfortaa
+  fonts-noto-core fonts-noto-cjk fonts-comfortaa fonts-wqy-microhei
   xvfb xauth
-  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file python3 imagemagick
+  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file python3 imagemagick lintian
 )
 sound_tools=(espeak-ng sox libsox-fmt-base)
 bench_tools=(libsdl2-tests)

@@ -18,7 +18,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* kAppFolder = "kindergarten";
+// The player's folder under its own name: "kindergarten" is the game's installed data folder, and
+// an install into ~/.local puts that in the same $XDG_DATA_HOME (PlayerFolderMove).
+constexpr const char* kAppFolder = "com.rodozor.kindergarten";
 
 std::filesystem::path HomeDirectory() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;

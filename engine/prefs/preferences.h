@@ -23,8 +23,9 @@ namespace engine {
 
 class Preferences {
  public:
-  // The per-user data folder: the override when set, else $XDG_DATA_HOME/kindergarten, else
-  // ~/.local/share/kindergarten. Changing it reloads the stored values from the new folder.
+  // The per-user data folder: the override when set, else
+  // $XDG_DATA_HOME/com.rodozor.kindergarten, else ~/.local/share/com.rodozor.kindergarten. Changing
+  // it reloads the stored values from the new folder.
   static void SetDataDirectory(const std::filesystem::path& directory);
   [[nodiscard]] static std::filesystem::path DataDirectory();
 

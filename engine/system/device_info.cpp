@@ -1,7 +1,6 @@
 #include "engine/system/device_info.h"
 
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -64,10 +63,21 @@ std::string Unquote(std::string_view value) {
 
 }  // namespace
 
-std::string DeviceInfo::Name() {
-  std::array<char, 256> host{};
-  if (::gethostname(host.data(), host.size() - 1) != 0 || host[0] == '\0') return "localhost";
-  return host.data();
+std::string DeviceInfo::KernelNumber(std::string_view release) {
+  release = Trim(release);
+  const std::size_t end = release.find_first_not_of("0123456789.");
+  std::string number(release.substr(0, end));
+  while (!number.empty() && number.back() == '.') number.pop_back();
+  return number;
+}
+
+std::string DeviceInfo::MakerFrom(std::string_view vendor) {
+  vendor = Trim(vendor);
+  return IsPlaceholder(vendor) ? std::string() : std::string(vendor);
+}
+
+std::string DeviceInfo::Maker() {
+  return MakerFrom(ReadSmallFile("/sys/class/dmi/id/sys_vendor"));
 }
 
 std::string DeviceInfo::ModelFrom(std::string_view vendor, std::string_view product) {
@@ -92,7 +102,8 @@ std::string DeviceInfo::Model() {
 std::string DeviceInfo::OsVersionFrom(std::string_view kernelName, std::string_view kernelRelease,
                                       std::string_view osRelease) {
   std::string version = std::string(Trim(kernelName));
-  if (!Trim(kernelRelease).empty()) version += " " + std::string(Trim(kernelRelease));
+  const std::string number = KernelNumber(kernelRelease);
+  if (!number.empty()) version += " " + number;
   std::istringstream lines{std::string(osRelease)};
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with("PRETTY_NAME=")) continue;

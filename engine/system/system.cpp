@@ -11,8 +11,8 @@ bool System::OpenUrl(std::string_view url) {
 SystemLanguage System::Language() {
   return SystemLocale::Language();
 }
-std::string System::DeviceName() {
-  return DeviceInfo::Name();
+std::string System::DeviceMaker() {
+  return DeviceInfo::Maker();
 }
 std::string System::DeviceModel() {
   return DeviceInfo::Model();

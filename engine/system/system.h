@@ -15,7 +15,8 @@ class System {
   // Opens the address in the browser or store app; false (logged) when refused or not started.
   static bool OpenUrl(std::string_view url);
   [[nodiscard]] static SystemLanguage Language();
-  [[nodiscard]] static std::string DeviceName();
+  // The machine's maker from the firmware, "" when unknown; never its name.
+  [[nodiscard]] static std::string DeviceMaker();
   [[nodiscard]] static std::string DeviceModel();
   [[nodiscard]] static std::string OsVersion();
 };

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "sdk/ads/scenario_banner.h"
+#include "sdk/ads/scenario_game_top.h"
+#include "sdk/ads/scenario_interstitial.h"
 #include "sdk/base/i_vsdk.h"
 #include "sdk/net/dev_info.h"
 
@@ -18,10 +21,6 @@ std::string OwnIdentifier(const VemuSettings& _settings) {
   }
   return _settings.m_applicationIdentifier;
 }
-
-// The showing scenarios of each type take over here once they exist; until then a request of a
-// type in use is answered as one of a type not in use (see the header).
-constexpr bool kScenariosBuilt = false;
 
 }  // namespace
 
@@ -46,6 +45,24 @@ void RodoZor::SetSettings(const VemuSettings& _settings) {
   m_backgroungColor = _settings.m_backgroungColor;
   me_bannerGravity = _settings.me_bannerGravity;
   m_interstitialPeriodShow = _settings.m_interstitialPeriodShow;
+}
+
+void RodoZor::SetKidsMode(bool _isKidsMode) {
+  if (!_isKidsMode && m_settings.m_isKidsModeFloor && m_settings.m_isKidsMode) {
+    engine::Log::Info("sdk", "ads: kids mode stays on (the app's floor)");
+    return;
+  }
+  const bool wasKidsMode = std::exchange(m_isKidsMode, _isKidsMode);
+  if (_isKidsMode && !wasKidsMode) {
+    if (ScenarioBanner* banner = ScenarioBanner::_this()) banner->OnKidsMode(true);
+  }
+}
+
+void RodoZor::SetContentRating(EContentRating _contentRating) {
+  if (m_settings.m_isKidsModeFloor && _contentRating > m_settings.me_contentRating) {
+    _contentRating = m_settings.me_contentRating;
+  }
+  me_contentRating = _contentRating;
 }
 
 void RodoZor::Init() {
@@ -86,19 +103,19 @@ void RodoZor::BannerFonColor(engine::Color _color) {
 }
 
 void RodoZor::BannerShow() {
-  if (!_bannerIsUse() || !kScenariosBuilt) return;
-  // The banner scenario's Show.
+  if (!_bannerIsUse()) return;
+  if (ScenarioBanner* banner = ScenarioBanner::_this()) banner->Show();
 }
 
 void RodoZor::BannerHide() {
-  if (!_bannerIsUse() || !kScenariosBuilt) return;
-  // The banner scenario's Hide.
+  if (!_bannerIsUse()) return;
+  if (ScenarioBanner* banner = ScenarioBanner::_this()) banner->Hide();
 }
 
 void RodoZor::BannerSetGravity(EGravity _eGravity) {
   me_bannerGravity = _eGravity;
-  if (!_bannerIsUse() || !kScenariosBuilt) return;
-  // The banner scenario's SetGravity, which moves every banner unit and the banner view.
+  if (!_bannerIsUse()) return;
+  if (ScenarioBanner* banner = ScenarioBanner::_this()) banner->SetGravity();
 }
 
 float RodoZor::BannerGetHeight() const {
@@ -113,32 +130,36 @@ void RodoZor::InterstitialSetPeriodShow(int _periodShow) {
 }
 
 int RodoZor::IsInterstitialReady() const {
-  if (!_interstitialIsUse() || !kScenariosBuilt) {
+  const ScenarioInterstitial* scenario = ScenarioInterstitial::_this();
+  if (!_interstitialIsUse() || scenario == nullptr) {
     return static_cast<int>(EAdUnitStatus::_NOT_USED);
   }
-  return static_cast<int>(EAdUnitStatus::_NULL);  // the scenario's current unit
+  return static_cast<int>(scenario->IsReady());
 }
 
 void RodoZor::InterstitialShow(DL_OnBeforeShowing _onInterstitialBeforeShowing,
                                DL_OnInterstitialClosed _onInterstitialClosed) {
-  if (!_interstitialIsUse() || !kScenariosBuilt) {
+  ScenarioInterstitial* scenario = ScenarioInterstitial::_this();
+  if (!_interstitialIsUse() || scenario == nullptr) {
     (void)_onInterstitialBeforeShowing;  // nothing covers the game: never called
     if (_onInterstitialClosed) {
       _onInterstitialClosed(static_cast<std::int32_t>(EAdUnitStatus::_NOT_USED));
     }
     return;
   }
-  // The interstitial scenario's Show with both callbacks.
+  scenario->Show(std::move(_onInterstitialBeforeShowing), std::move(_onInterstitialClosed));
 }
 
 int RodoZor::RewardGetTimeToShowing() const {
-  if (!_rewardIsUse() || !kScenariosBuilt) return kRewardTimeNotUsed;
-  return 0;  // the reward scenario's seconds to wait, never below 0
+  const ScenarioReward* scenario = ScenarioReward::_this();
+  if (!_rewardIsUse() || scenario == nullptr) return kRewardTimeNotUsed;
+  return scenario->RewardGetTimeToShowing();
 }
 
 int RodoZor::RewardIsReady() const {
-  if (!_rewardIsUse() || !kScenariosBuilt) return static_cast<int>(EAdUnitStatus::_NOT_USED);
-  return static_cast<int>(EAdUnitStatus::_NULL);  // the scenario's current unit
+  const ScenarioReward* scenario = ScenarioReward::_this();
+  if (!_rewardIsUse() || scenario == nullptr) return static_cast<int>(EAdUnitStatus::_NOT_USED);
+  return static_cast<int>(scenario->IsReady());
 }
 
 void RodoZor::RewardShow(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
@@ -153,30 +174,32 @@ void RodoZor::RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, const std:
 
 void RodoZor::Reward(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
                      const std::string& _value, bool _isIgnore) {
-  if (!_rewardIsUse() || !kScenariosBuilt) {
+  ScenarioReward* scenario = ScenarioReward::_this();
+  if (!_rewardIsUse() || scenario == nullptr) {
     if (_onRewardFinished) _onRewardFinished(false, _key, _value);
     return;
   }
-  (void)_isIgnore;  // the reward scenario's Show, with the daily cap ignored when set
+  scenario->Show(std::move(_onRewardFinished), _isIgnore, _key, _value);
 }
 
 void RodoZor::GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
-  if (!_gameTopIsUse() || !kScenariosBuilt) {
+  ScenarioGameTop* scenario = ScenarioGameTop::_this();
+  if (!_gameTopIsUse() || scenario == nullptr) {
     (void)_onBeforeShowing;
     if (_onFinish) _onFinish();
     return;
   }
-  // The game-top scenario's Show with both callbacks.
+  scenario->Show(std::move(_onBeforeShowing), std::move(_onFinish));
 }
 
 void RodoZor::GameTopHide() {
-  if (!_gameTopIsUse() || !kScenariosBuilt) return;
-  // The game-top scenario's Hide.
+  if (!_gameTopIsUse()) return;
+  if (ScenarioGameTop* scenario = ScenarioGameTop::_this()) scenario->Hide();
 }
 
 void RodoZor::GameTopSetGravity(EGravity _eGravity) {
-  if (!_gameTopIsUse() || !kScenariosBuilt) return;
-  (void)_eGravity;  // the game-top view's gravity
+  if (!_gameTopIsUse()) return;
+  if (ScenarioGameTop* scenario = ScenarioGameTop::_this()) scenario->SetGravity(_eGravity);
 }
 
 }  // namespace Vemu

@@ -8,6 +8,10 @@
 // Until a type's showing scenario exists, a request of that type is answered as for a type not in
 // use, so that no caller ever waits for an answer that cannot come.
 //
+// Kids mode and the content rating of the template are a floor while m_isKidsModeFloor is set
+// (the default): the configuration may switch kids mode on and lower the rating, never switch
+// kids mode off or raise the rating above the template's.
+//
 // Slots: IRodoZor::_this(), IRodoZorGet::_thisGet() and Instance(), set by Init.
 // Main thread only.
 
@@ -16,6 +20,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "sdk/ads/scenario_reward.h"
 #include "sdk/base/e_ad_unit_status.h"
 #include "sdk/base/e_gravity.h"
 #include "sdk/base/i_rodo_zor_get.h"
@@ -23,10 +28,6 @@
 #include "sdk/seam/i_rodo_zor.h"
 
 namespace Vemu {
-
-// A rewarded-ad request has ended: earned or not, and the caller's two texts unchanged.
-using DL_OnRewardFinished =
-    std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
 
 class RodoZor final : public engine::Component, public IRodoZor, public IRodoZorGet {
  public:
@@ -49,7 +50,7 @@ class RodoZor final : public engine::Component, public IRodoZor, public IRodoZor
   [[nodiscard]] bool _isKidsMode() const override { return m_isKidsMode; }
   [[nodiscard]] EStoreType _eStoreType() const override { return m_settings.me_storeType; }
   [[nodiscard]] EContentRating _eContentRating() const override { return me_contentRating; }
-  void SetKidsMode(bool _isKidsMode) override { m_isKidsMode = _isKidsMode; }
+  void SetKidsMode(bool _isKidsMode) override;
   void BannerShow() override;
   void InterstitialShow(DL_OnBeforeShowing _onInterstitialBeforeShowing,
                         DL_OnInterstitialClosed _onInterstitialClosed) override;
@@ -76,7 +77,8 @@ class RodoZor final : public engine::Component, public IRodoZor, public IRodoZor
   void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish);
   void GameTopHide();
   void GameTopSetGravity(EGravity _eGravity);
-  void SetContentRating(EContentRating _contentRating) { me_contentRating = _contentRating; }
+  // Held to the template's rating as the floor (see above).
+  void SetContentRating(EContentRating _contentRating);
 
   // IRodoZorGet.
   [[nodiscard]] bool _isTesting() const override { return m_settings.m_isTesting; }

@@ -25,6 +25,11 @@ class IExampleAdUnit {
   // _time: seconds; returns the status after the call.
   virtual EAdUnitStatus Show(int _time) = 0;
   virtual void Hide() = 0;
+  // Forgets a load in flight (its rule is no longer served): the unit is back to _NULL and the
+  // load's answer, should it still come, is dropped.
+  virtual void CancelLoad() = 0;
+  // Banner and game top: hides and forgets the ad (status _NULL); the full-screen types keep it.
+  virtual void Destroy() = 0;
 };
 
 }  // namespace Vemu

@@ -45,9 +45,10 @@ class IVemuCenterSdk {
   [[nodiscard]] virtual std::string urlYourSite() const = 0;
   virtual void RateApp(DL_OnButtonResponce _onButtonResponce) = 0;
   // The app's store page, the developer's site page for this app, the developer's store page.
-  virtual void RateAppGotoMarket() = 0;
-  virtual void OpenSite() = 0;
-  virtual void MoreGames() = 0;
+  // Each false when nothing could be started to open it (no opener installed).
+  virtual bool RateAppGotoMarket() = 0;
+  virtual bool OpenSite() = 0;
+  virtual bool MoreGames() = 0;
   virtual void SharedLink(std::string_view _title, std::string_view _link) = 0;
   virtual void SharedImage(std::string_view _titleOrUrl, std::string_view _imageName,
                            std::string_view _imageType) = 0;

@@ -31,6 +31,7 @@ void VemuSettings::ReadRodoZor(const engine::FieldReader& f, VemuSettings& s) {
   s.m_rodoZorAccountId = f.String("m_rodoZorAccountId", s.m_rodoZorAccountId);
   s.m_rodoZorToken = f.String("m_rodoZorToken", s.m_rodoZorToken);
   s.m_isKidsMode = f.Bool("m_isKidsMode", s.m_isKidsMode);
+  s.m_isKidsModeFloor = f.Bool("m_isKidsModeFloor", s.m_isKidsModeFloor);
   s.me_contentRating =
       static_cast<EContentRating>(f.Int("me_contentRating", static_cast<int>(s.me_contentRating)));
   s.me_storeType = static_cast<EStoreType>(f.Int("me_storeType", static_cast<int>(s.me_storeType)));

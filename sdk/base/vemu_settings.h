@@ -31,6 +31,9 @@ struct VemuSettings {
   std::string m_rodoZorAccountId;
   std::string m_rodoZorToken;
   bool m_isKidsMode = false;
+  // Kids mode and the content rating above are a floor: the configuration may tighten them, never
+  // loosen them.
+  bool m_isKidsModeFloor = true;
   EContentRating me_contentRating = EContentRating::_CHILDREN;
   EStoreType me_storeType = EStoreType::_GOOGLE_PLAY;
   std::string m_GooglePlay_PackageName;

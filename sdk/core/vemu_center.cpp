@@ -13,7 +13,9 @@
 #include "engine/resources/scene_loader.h"
 #include "engine/runtime/application.h"
 #include "engine/system/system.h"
+#include "sdk/ads/ad_scenarios.h"
 #include "sdk/ads/rodo_zor.h"
+#include "sdk/base/i_rodo_zor_get.h"
 #include "sdk/base/i_vemu_screens.h"
 #include "sdk/base/sdk_slots.h"
 #include "sdk/base/umtd.h"
@@ -103,16 +105,27 @@ void VemuCenter::Create(DL_OnResult _onResult) {
   const std::optional<std::string> text = engine::Resources::ReadText(kTemplate, {".json"});
   nlohmann::json doc;
   if (text) doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!text || doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+  const auto broken = [&_onResult](const char* _why) {
+    engine::Log::Error("vemu", "ERROR.. 001: template %s %s; the game goes on without the SDK",
+                       std::string(kTemplate).c_str(), _why);
+    m_isTemplateBroken = true;
+    if (_onResult) _onResult(EVemuResult::_ERROR);
+  };
+  if (!text) {
+    broken("is missing");
     return;
   }
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
+    broken("is unreadable");
+    return;
+  }
+  m_isTemplateBroken = false;
   VemuSettings::ApplyOverrides(doc);
   VemuSettings::SetCurrent(VemuSettings::FromTemplate(doc));
   engine::GameObject* object = engine::SceneLoader::Build(doc["object"], nullptr, kTemplate);
   VemuCenter* center = object != nullptr ? object->GetComponent<VemuCenter>() : nullptr;
   if (center == nullptr) {
-    engine::Log::Error("vemu", "ERROR.. 001");
+    broken("has no VemuCenter");
     return;
   }
   object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -159,8 +172,13 @@ void VemuCenter::OnQuratorInitFirst(DL_OnDone _onDone) {
 }
 
 void VemuCenter::OnViewsReady(DL_OnDone _onDone) {
-  // The showing scenarios of the ad unit types in use are made here once they exist.
   if (ThreadTimer* timer = ThreadTimer::Instance()) timer->Init(*m_routineHost);
+  // The showing scenarios of the ad unit types in use, before the curator's first hand-over
+  // (which waits for the end of this start-up).
+  if (const IRodoZorGet* ads = IRodoZorGet::_thisGet()) {
+    AdScenarios::Create(*ads);
+    AdScenarios::Start(*m_routineHost);
+  }
   if (!m_eventsUID.empty()) {
     if (INetRequest* net = NetRequest::_this()) {
       net->SetEventsUID([this](bool _isActive) { m_isEventsActive = _isActive; }, m_eventsUID);
@@ -282,21 +300,21 @@ std::string VemuCenter::appIdentifier() const {
   return ads != nullptr ? ads->GetPackageName() : std::string();
 }
 
-void VemuCenter::OpenUrl(const std::string& _url) {
-  (void)engine::System::OpenUrl(_url);
+bool VemuCenter::OpenUrl(const std::string& _url) {
+  return engine::System::OpenUrl(_url);
 }
 
-void VemuCenter::RateAppGotoMarket() {
-  (void)engine::System::OpenUrl(Platform::GetPathRateApp());
+bool VemuCenter::RateAppGotoMarket() {
+  return engine::System::OpenUrl(Platform::GetPathRateApp());
 }
 
-void VemuCenter::OpenSite() {
+bool VemuCenter::OpenSite() {
   engine::Log::Info("vemu", "Click: OpenSite");
-  (void)engine::System::OpenUrl(Platform::GetUrlSite(m_urlYourSite));
+  return engine::System::OpenUrl(Platform::GetUrlSite(m_urlYourSite));
 }
 
-void VemuCenter::MoreGames() {
-  (void)engine::System::OpenUrl(Platform::GetUrlMoreGames(m_developerName));
+bool VemuCenter::MoreGames() {
+  return engine::System::OpenUrl(Platform::GetUrlMoreGames(m_developerName));
 }
 
 void VemuCenter::SharedLink(std::string_view _title, std::string_view _link) {

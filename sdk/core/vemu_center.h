@@ -46,8 +46,10 @@ class VemuCenter final : public engine::Component,
   [[nodiscard]] static VemuCenter* Instance() { return mi_instance; }
 
   // Makes the centre from its template and initialises it; _ALREADY_INSTALLED at once when it
-  // exists. A missing template logs "ERROR.. 001" and calls nothing back.
+  // exists. A missing or unreadable template logs one line saying so and answers _ERROR at once
+  // (templateBroken() is true from then on: trying again cannot mend it).
   static void Create(DL_OnResult _onResult);
+  [[nodiscard]] static bool templateBroken() { return m_isTemplateBroken; }
   // Ends every part of the SDK that start-up made (tests); call while the centre's world lives.
   static void Shutdown();
   void Init(DL_OnResult _onResult);
@@ -84,9 +86,9 @@ class VemuCenter final : public engine::Component,
                  float _value) override;
   [[nodiscard]] std::string urlYourSite() const override { return m_urlYourSite; }
   void RateApp(DL_OnButtonResponce _onButtonResponce) override;
-  void RateAppGotoMarket() override;
-  void OpenSite() override;
-  void MoreGames() override;
+  bool RateAppGotoMarket() override;
+  bool OpenSite() override;
+  bool MoreGames() override;
   void SharedLink(std::string_view _title, std::string_view _link) override;
   void SharedImage(std::string_view _titleOrUrl, std::string_view _imageName,
                    std::string_view _imageType) override;
@@ -98,7 +100,7 @@ class VemuCenter final : public engine::Component,
   [[nodiscard]] bool GetMusic() override { return std::as_const(*this).GetMusic(); }
   [[nodiscard]] bool GetSound() override { return std::as_const(*this).GetSound(); }
   [[nodiscard]] std::string appIdentifier() const override;
-  void OpenUrl(const std::string& _url) override;
+  bool OpenUrl(const std::string& _url) override;
 
   [[nodiscard]] bool _isEventsActive() const { return m_isEventsActive; }
 
@@ -107,6 +109,7 @@ class VemuCenter final : public engine::Component,
   void ClearSlots();
 
   static inline VemuCenter* mi_instance = nullptr;
+  static inline bool m_isTemplateBroken = false;
 
   bool m_isEventsActive = false;
   std::string m_eventsUID;

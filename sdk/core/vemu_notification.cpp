@@ -1,7 +1,11 @@
 #include "sdk/core/vemu_notification.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "sdk/core/notification.h"
+#include "sdk/views/locales.h"
 
 namespace Vemu {
 
@@ -17,8 +21,14 @@ void VemuNotification::Init(bool _isAddDefault) {
     mi_notification = part;
   }
   m_timeInWait = kTimeInWaitDefault;
-  m_notificationTitle = "Hello!";
-  m_notificationDescription = "It's time to play";
+  // In the language the child plays in.
+  const std::map<std::string, std::string> texts = Locales::TextsAtStart();
+  const auto text = [&texts](const char* _key, const char* _english) {
+    const auto found = texts.find(_key);
+    return found != texts.end() && !found->second.empty() ? found->second : std::string(_english);
+  };
+  m_notificationTitle = text("Notificationtitle", "Hello!");
+  m_notificationDescription = text("Notificationtext", "It's time to play");
   if (_isAddDefault) AddNotification();
 }
 

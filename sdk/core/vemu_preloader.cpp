@@ -36,7 +36,9 @@ void VemuPreloader::IsVemu(DL_OnDone _onDone) {
 void VemuPreloader::CreateVemu(DL_OnDone _onDone) {
   auto onDone = std::make_shared<DL_OnDone>(std::move(_onDone));
   VemuCenter::Create([onDone](EVemuResult _eVemuResult) {
-    if (_eVemuResult != EVemuResult::_ERROR) {
+    // Without a readable template there is no SDK to wait for: the game goes on without it
+    // (the centre has said so in the log) rather than behind a black screen.
+    if (_eVemuResult != EVemuResult::_ERROR || VemuCenter::templateBroken()) {
       if (*onDone) (*onDone)();
       return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/input/input_capture.h"
 #include "engine/system/system.h"
+#include "sdk/base/i_scenario_banner.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_view_app_quit_try.h"
 #include "sdk/views/i_view_parent_control.h"
@@ -24,8 +25,10 @@ void AnswerEsc(DL_OnButtonResponce& _onButtonResponce) {
 IVemuScreens& VemuScreens::Install() {
   static VemuScreens screens;
   IVemuScreens::Set_this(&screens);
-  // The container's blockers keep every tap from the game while they are up.
+  // The container's blockers keep every tap from the game while they are up, and the banner
+  // pauses under them.
   IViewsFullScreens::SetBlockListener([](bool _isBlocking) {
+    if (IScenarioBanner* banner = IScenarioBanner::_this()) banner->SetPause(_isBlocking);
     if (_isBlocking) {
       engine::InputCapture::Raise();
     } else {

@@ -149,10 +149,12 @@ void VSDK::OnChangeOrientation(int _screenOrientation) {
 }
 
 void VSDK::SetContentRating(int _contentRating) {
-  mi_clientAds->SetContentRating(_contentRating);
+  // The facade holds the rating to the app's floor; the networks get what it holds.
   if (RodoZor* ads = RodoZor::Instance()) {
     ads->SetContentRating(static_cast<EContentRating>(_contentRating));
+    _contentRating = static_cast<int>(ads->_eContentRating());
   }
+  mi_clientAds->SetContentRating(_contentRating);
 }
 
 void VSDK::AddNetworkInit(int _eAdNetworkType) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "sdk/base/umtd.h"
 #include "sdk/net/dev_info.h"
+#include "sdk/net/proxy_callbacks.h"
 
 namespace Vemu {
 namespace {
@@ -14,13 +15,8 @@ using engine::JavaArg;
 using engine::JavaArgs;
 using engine::JavaType;
 
-struct CallbackShape {
-  std::string_view method;
-  std::vector<JavaType> params;
-};
-
-const std::vector<CallbackShape>& Callbacks() {
-  static const std::vector<CallbackShape> shapes = {
+const std::vector<ProxyCallback>& Callbacks() {
+  static const std::vector<ProxyCallback> shapes = {
       {"OnChangeOrientation", {JavaType::Int}},
       {"OnGetClientID", {JavaType::Int, JavaType::String, JavaType::String, JavaType::String}},
       {"OnGetInstallRefferer", {JavaType::String}},
@@ -108,15 +104,7 @@ void Client::AppQuit() {
 }
 
 void Client::OnProxyCall(std::string_view _method, const JavaArgs& _args) {
-  bool known = false;
-  for (const CallbackShape& shape : Callbacks()) {
-    if (shape.method == _method && engine::JavaArgsMatch(shape.params, _args)) known = true;
-  }
-  if (!known) {
-    engine::Log::Error("vemu", "Client: no callback %s in IOnClient: dropped",
-                       engine::JavaSignature(_method, _args).c_str());
-    return;
-  }
+  if (!IsKnownProxyCallback(Callbacks(), _method, _args, "Client", "IOnClient")) return;
   // Nothing of the SDK is read here, on the plug-in's thread: the call is copied whole into an
   // action for the main thread, which the dispatcher runs in arrival order.
   UMTD::Enqueue(

@@ -71,9 +71,9 @@ DevInfoSystem DevInfo::GetSystem() {
 }
 
 DevInfoSystem DevInfo::EngineSystem() {
-  // The machine's name and model do not change while the game runs; reading them costs file
-  // reads, so once.
-  static const std::string make = engine::System::DeviceName();
+  // The machine's maker and model do not change while the game runs; reading them costs file
+  // reads, so once. "Make" is the maker, never the host name, which often names the owner.
+  static const std::string make = engine::System::DeviceMaker();
   static const std::string model = engine::System::DeviceModel();
   DevInfoSystem system;
   if (!make.empty()) system.make = make;

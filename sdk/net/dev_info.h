@@ -22,7 +22,7 @@ namespace Vemu {
 
 // What the system reports now. The defaults are those of a source that knows nothing.
 struct DevInfoSystem {
-  std::string make = "Desktop";  // the device name
+  std::string make = "Desktop";  // the machine's maker; a fixed text when unknown
   std::string model = "PC";      // the device model
   int systemLanguage = 10;       // the platform's system-language number (10 English)
   int screenOrientation = 3;     // 1 portrait, 2 upside down, 3 landscape left, 4 right

@@ -138,7 +138,10 @@ engine::Routine NetBase::SendAndFinish(std::shared_ptr<NetInfo> _netInfo,
       engine::Log::Info("sdk", "offline: no server address is set, nothing is sent");
     }
     LogOutcome(*_netInfo, "offline", true);
-    SendFinish(_netInfo, false, "");
+    // A queued report (ad event, crash report) would be retried every few seconds for the whole
+    // session with nothing to take it: it is let go, and the queue goes on. Requests with an
+    // answer hear "" as after any failure.
+    SendFinish(_netInfo, IsQueuedCommand(_netInfo->_eNetCommand()), "");
     co_return;
   }
   _request.maxBodyBytes = m_settings.m_maxAnswerBytes;
@@ -174,6 +177,20 @@ std::string NetBase::ReserveUrl() const {
   const IRodoZor* ads = IRodoZor::_this();
   return NetUrls::Reserve(m_settings._URL_QURATOR_RESERVE, Device().STORE_TYPE(),
                           ads != nullptr ? ads->_rodoZorAccountId() : std::string());
+}
+
+bool NetBase::IsQueuedCommand(Commands::E _command) {
+  switch (_command) {
+    case Commands::_EVENT_ON_LOADED:
+    case Commands::_EVENT_LOAD_FAILED:
+    case Commands::_EVENT_SHOWING:
+    case Commands::_EVENT_SHOW_ERROR:
+    case Commands::_EVENT_CLICK:
+    case Commands::_CRASH_REPORT:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void NetBase::SendFinish(const std::shared_ptr<NetInfo>& _netInfo, bool _status,

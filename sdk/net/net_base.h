@@ -30,6 +30,7 @@
 #include "engine/core/world.h"
 #include "engine/net/http_client.h"
 #include "engine/routine/routine.h"
+#include "sdk/net/commands.h"
 #include "sdk/net/net_info.h"
 #include "sdk/net/net_settings.h"
 
@@ -75,6 +76,8 @@ class NetBase {
   engine::Routine SendAndFinish(std::shared_ptr<NetInfo> _netInfo, engine::HttpRequest _request,
                                 bool _isGzip, bool _isDelay);
   void SendFinish(const std::shared_ptr<NetInfo>& _netInfo, bool _status, const std::string& _json);
+  // Ad events and crash reports: sent one at a time from the queue.
+  [[nodiscard]] static bool IsQueuedCommand(Commands::E _command);
   // Starts the queue's head unless it is already being sent.
   void IsNextOthers(bool _isDelay);
   // The text of a gzip answer, or empty when it cannot be inflated or passes the size cap.

@@ -33,9 +33,10 @@ void AddDeviceAndApp(PostParams& _p, const IDevInfo& _devInfo, const NetParamsCo
   NetParams::AddPostParams(_p, Keys::_MODEL, _devInfo.MODEL());
 }
 
-// Year of birth and gender describe the user; they are never sent for a children's audience.
+// Year of birth and gender describe the user; they are never sent for a children's audience, nor
+// in kids mode whatever rating the servers gave.
 void AddUser(PostParams& _p, const IDevInfo& _devInfo, const NetParamsContext& _context) {
-  if (_context._eContentRating == EContentRating::_CHILDREN) return;
+  if (_context._isKidsMode || _context._eContentRating == EContentRating::_CHILDREN) return;
   NetParams::AddPostParams(_p, Keys::_YOB, _devInfo.YOB());
   NetParams::AddPostParams(_p, Keys::_GENDER, _devInfo.GENDER());
 }

@@ -23,6 +23,7 @@ struct NetParamsContext {
   bool _isTesting = false;
   EContentRating _eContentRating = EContentRating::_CHILDREN;
   std::string _sdkVersion;
+  bool _isKidsMode = true;
 };
 
 // The values of one ad event, as the scenarios and ad units report them.

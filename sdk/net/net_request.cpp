@@ -89,7 +89,10 @@ NetParamsContext NetRequest::Context() const {
   NetParamsContext context;
   context._sdkVersion = kSdkVersion;
   if (const IRodoZorGet* get = IRodoZorGet::_thisGet()) context._isTesting = get->_isTesting();
-  if (const IRodoZor* ads = IRodoZor::_this()) context._eContentRating = ads->_eContentRating();
+  if (const IRodoZor* ads = IRodoZor::_this()) {
+    context._eContentRating = ads->_eContentRating();
+    context._isKidsMode = ads->_isKidsMode();
+  }
   return context;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "sdk/base/ad_clock.h"
 #include "sdk/base/i_loader_ad_unit.h"
 #include "sdk/base/i_scenario.h"
 #include "sdk/base/i_view_ad_units.h"
@@ -100,13 +101,17 @@ void Qurator::ParseScenarioNew(EAdUnitType::E _eAdUnitType, std::string_view _js
   const bool withNetworks = _isAccessPermissionsAddNewNetwotk;
   if (withNetworks) me_adUnitType = _eAdUnitType;
 
+  std::set<EAdUnitType::E> typesOfThisAnswer;
   for (const TQueueAdUnit& queue :
        TQurator_Scenario::ParseScenario(_eAdUnitType, _json, _isDefault)) {
     if (!queue.R) continue;
     std::vector<std::shared_ptr<ARule>> rules = TQurator_Scenario::CreateRulesInScenario(queue);
     if (rules.empty()) continue;
     const EAdUnitType::E type = EAdUnitType::GetName(queue.A);
-    if (md_scenarioRulesAdType.contains(type)) continue;
+    // The first queue of a type in one answer wins; a list of an older answer still waiting for
+    // its hand-over gives way to this newer one.
+    if (!typesOfThisAnswer.insert(type).second) continue;
+    md_scenarioRulesAdType.erase(type);
     if (withNetworks) {
       for (const std::shared_ptr<ARule>& rule : rules) {
         md_adNetworkInitStatus.try_emplace(rule->GetAdNetworkType());
@@ -125,7 +130,10 @@ void Qurator::ParseScenarioNew(EAdUnitType::E _eAdUnitType, std::string_view _js
         toAsk.push_back(network);
       }
     }
-    for (const EAdNetworkType::E network : toAsk) ms_adNetworkAsked.insert(network);
+    for (const EAdNetworkType::E network : toAsk) {
+      ms_adNetworkAsked.insert(network);
+      md_adNetworkAskedAt[network] = AdClock::Now();
+    }
     for (const EAdNetworkType::E network : toAsk) {
       if (IVSDK* core = IVSDK::_this()) {
         core->AddNetworkInit(EAdNetworkType::GetIndex(network));
@@ -152,12 +160,31 @@ void Qurator::OnAddNetworkInit(EAdNetworkType::E _eAdNetworkType, bool _isPermis
   }
   const auto it = md_adNetworkInitStatus.find(_eAdNetworkType);
   if (it != md_adNetworkInitStatus.end()) it->second.SetStatus(_isPermissionReceived);
+  md_adNetworkAskedAt.erase(_eAdNetworkType);
   // With no init answer waiting there is nothing to hand over, and the first-initialisation hook
   // must stay for the first real hand-over.
   if (IsAnyNetworkWaiting() || me_adUnitType == EAdUnitType::_ERROR) return;
   const EAdUnitType::E type = me_adUnitType;
   me_adUnitType = EAdUnitType::_ERROR;
   SetInScenarioNewRules(type);
+}
+
+void Qurator::CheckNetworkInitTimeouts(std::int64_t _now) {
+  std::vector<EAdNetworkType::E> late;
+  for (const auto& [network, askedAt] : md_adNetworkAskedAt) {
+    if (_now - askedAt >= kNetworkInitTimeout) late.push_back(network);
+  }
+  for (const EAdNetworkType::E network : late) {
+    const auto it = md_adNetworkInitStatus.find(network);
+    if (it == md_adNetworkInitStatus.end() ||
+        it->second._eAdNetworkInitStatus() != EAdNetworkInitStatus::_WAITING_ANSWER) {
+      md_adNetworkAskedAt.erase(network);
+      continue;
+    }
+    engine::Log::Warning("sdk", "curator: network %s did not answer its start-up: rejected",
+                         EAdNetworkType::GetString(network));
+    OnAddNetworkInit(network, false);
+  }
 }
 
 bool Qurator::IsAnyNetworkWaiting() const {

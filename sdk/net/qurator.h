@@ -7,8 +7,9 @@
 // hand-over of the process is held until the SDK centre's start-up calls the continuation it is
 // given (the first-initialisation hook).
 //
-// A rule list waiting for its hand-over is never replaced: a later list of the same type is
-// skipped until the first has been handed over.
+// A rule list waiting for its hand-over is replaced by a newer answer's list of the same type (of
+// two queues of one type in one answer the first wins). A network that has not answered its
+// start-up within kNetworkInitTimeout seconds counts as rejected (CheckNetworkInitTimeouts).
 //
 // Threads: main thread. OnAddNetworkInit may be called on any thread (plug-in answers); off the
 // main thread it is passed to the main-thread dispatcher (UMTD) and runs there.
@@ -79,6 +80,10 @@ class Qurator {
   void OnRewardData(const std::string& _json, const std::any& _);
   // A network's start-up answer (any thread, see above).
   void OnAddNetworkInit(EAdNetworkType::E _eAdNetworkType, bool _isPermissionReceived);
+  // Networks asked before `_now` - kNetworkInitTimeout (AdClock seconds) and still waiting are
+  // answered as rejected, so that no answer holds the rules back for ever.
+  void CheckNetworkInitTimeouts(std::int64_t _now);
+  static constexpr std::int64_t kNetworkInitTimeout = 10;
 
   // Reads the queues of an answer into rule lists (see TQurator_Scenario::ParseScenario for the
   // fallbacks); with the network flag (init answers) the networks are asked for first.
@@ -110,6 +115,8 @@ class Qurator {
   std::map<EAdNetworkType::E, AdNetworkInitStatus> md_adNetworkInitStatus;
   // The networks asked for already: each is asked once per process.
   std::set<EAdNetworkType::E> ms_adNetworkAsked;
+  // When each network still waiting was asked (AdClock seconds).
+  std::map<EAdNetworkType::E, std::int64_t> md_adNetworkAskedAt;
   EAdUnitType::E me_adUnitType = EAdUnitType::_ERROR;
   std::thread::id m_mainThread;
 };

@@ -137,6 +137,13 @@ std::vector<std::shared_ptr<ARule>> TQurator_Scenario::CreateRulesInScenario(
         rules.push_back(std::move(cross));
       }
     } else if (IsNetworkOn(*ads, network)) {
+      // The price level picks one of three ad unit ids: a rule outside them cannot be served.
+      if (rule.P < 0 || rule.P > 2) {
+        NetRequest::CrashErrorIfAny(
+            "TQurator_Scenario", "CreateRulesInScenario", "403",
+            "rule " + std::to_string(rule.U) + " has price level " + std::to_string(rule.P));
+        continue;
+      }
       auto other = std::make_shared<RuleOther>();
       other->Set(network, rule);
       rules.push_back(std::move(other));

@@ -32,8 +32,9 @@ struct TQurator_Scenario {
                                                                bool _isDefault);
 
   // The showing rules of one queue, by the ads facade's network flags: a rule of an unknown
-  // network or with limit 0 is skipped; a cross-promotion rule gives one rule per creative; the
-  // game top gives one rule per game when game offers are on.
+  // network or with limit 0 is skipped, one with a price level outside 0..2 too (crash report); a
+  // cross-promotion rule gives one rule per creative; the game top gives one rule per game when
+  // game offers are on.
   [[nodiscard]] static std::vector<std::shared_ptr<ARule>> CreateRulesInScenario(
       const TQueueAdUnit& _queueAdType);
 

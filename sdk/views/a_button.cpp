@@ -1,5 +1,7 @@
 #include "sdk/views/a_button.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
@@ -7,6 +9,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
 #include "sdk/views/i_vemu_views.h"
+#include "sdk/views/text_fit.h"
 
 namespace Vemu {
 
@@ -29,13 +32,29 @@ void AButton::SetBgSprite(std::shared_ptr<const engine::Sprite> _sprite) {
 }
 
 void AButton::SetBgColliderSize(float _x, float _y) {
-  if (mh_boxCollider != nullptr) mh_boxCollider->SetSize({_x, _y});
+  // Never smaller than a finger's 48 pixels on the screen it is laid out for.
+  const float least = TextFit::MinTap(GetTransform());
+  if (mh_boxCollider != nullptr)
+    mh_boxCollider->SetSize({std::max(_x, least), std::max(_y, least)});
+}
+
+void AButton::FitLabel(float _maxWidth, int _fontSize) {
+  m_fitWidth = _maxWidth;
+  m_fitFontSize = _fontSize;
+  Refit();
+}
+
+void AButton::Refit() {
+  if (mh_text == nullptr || m_fitWidth <= 0.0f) return;
+  TextFit::Fit(*mh_text, m_label.empty() ? mh_text->Text() : m_label, m_fitFontSize, m_fitWidth);
 }
 
 void AButton::Click(Vemu::OnClick _onClick) {
   if (m_isPressing) return;
   mDL_onClick = std::move(_onClick);
   m_isPressing = true;
+  // The pop is relative to the scale the screen laid the button out at, and ends there.
+  m_restScale = GetTransform().LocalScale();
   ++m_pressSerial;
   m_press = StartRoutine(IEClick(), "IEClick");
   // A button on an inactive object cannot animate; the press is dropped.
@@ -47,8 +66,7 @@ void AButton::EndPress(std::uint64_t _serial) {
   m_isPressing = false;
   m_press = {};
   mDL_onClick = nullptr;
-  const engine::Vec3 scale = GetTransform().LocalScale();
-  GetTransform().SetLocalScale({1.0f, 1.0f, scale.z});
+  GetTransform().SetLocalScale(m_restScale);
 }
 
 engine::Routine AButton::IEClick() {
@@ -60,11 +78,11 @@ engine::Routine AButton::IEClick() {
     t += engine::Time::DeltaTime() * kClickSpeed;
     const float v = views != nullptr ? views->acButtonClick().Evaluate(t) : 0.0f;
     const float s = 1.0f + v * m_clickScaleHeight;
-    GetTransform().SetLocalScale({s, s, GetTransform().LocalScale().z});
+    GetTransform().SetLocalScale({m_restScale.x * s, m_restScale.y * s, m_restScale.z});
     if (t >= 1.0f) break;
     co_await engine::NextFrame{};
   }
-  GetTransform().SetLocalScale({1.0f, 1.0f, GetTransform().LocalScale().z});
+  GetTransform().SetLocalScale(m_restScale);
   OnClick();
 }
 
@@ -75,7 +93,9 @@ void AButton::OnClick() {
 }
 
 void AButton::SetLanguage(const std::string& _text) {
+  m_label = _text;
   if (mh_text != nullptr) mh_text->SetText(_text);
+  Refit();
 }
 
 }  // namespace Vemu

@@ -4,7 +4,7 @@
 // button curve (about 0.23 s) and then reports the button to the handler it was given. A press
 // while one is running is ignored. The press ends for good when its routine ends or is stopped
 // (the button's screen hidden mid-press): the button is then ready for the next press, its scale
-// is back to 1 and the unreported handler is dropped.
+// is back to the one it was laid out at and the unreported handler is dropped.
 //
 // Template fields: me_button (int), m_clickScaleHeight, mh_spRen (the background's object),
 // mh_boxCollider, mh_text; parts left out are taken from the button's own object.
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/vec.h"
 #include "sdk/views/i_a_button.h"
 
 namespace engine {
@@ -41,7 +42,13 @@ class AButton : public engine::Component, public IAButton {
   [[nodiscard]] bool isPressing() const { return m_isPressing; }
 
   void SetBgSprite(std::shared_ptr<const engine::Sprite> _sprite);
+  // At least 48 screen pixels each way, however small the sizes asked for.
   void SetBgColliderSize(float _x, float _y);
+  // Keeps the label within `_maxWidth` (the button's units) from `_fontSize` down, wrapping when
+  // it must (TextFit), now and on every later SetLanguage.
+  void FitLabel(float _maxWidth, int _fontSize);
+  // The label as last given, before any wrapping.
+  [[nodiscard]] const std::string& label() const { return m_label; }
 
   void Click(OnClick _onClick) override;
   // Reports the finished press: the stored handler (if any) with this button; the press is over
@@ -51,6 +58,7 @@ class AButton : public engine::Component, public IAButton {
   virtual void SetLanguage(const std::string& _text);
 
  protected:
+  void Refit();
   // The press animation; ends by calling OnClick.
   virtual engine::Routine IEClick();
   // Marks the current press as over (also called when its routine is stopped).
@@ -77,6 +85,10 @@ class AButton : public engine::Component, public IAButton {
   engine::RoutineHandle m_press;
   bool m_isPressing = false;
   std::uint64_t m_pressSerial = 0;
+  engine::Vec3 m_restScale{1.0f, 1.0f, 1.0f};
+  std::string m_label;
+  float m_fitWidth = 0.0f;
+  int m_fitFontSize = 0;
   Vemu::OnClick mDL_onClick;
 };
 

@@ -48,13 +48,20 @@ void ASubViewSetting::Hide() {
 }
 
 ASubViewSetting* ASubViewSetting::Activated() {
+  SetLanguage();  // also the label of a link that could not be opened last time
   Show();
   return this;
+}
+
+void ASubViewSetting::SayNotOpened(AButton& _button) const {
+  _button.SetLanguage(Locale("notOpened"));
 }
 
 void ASubViewSetting::Deactivated() {
   Hide();
 }
+
+const float ASubViewSetting::kLabelWidth = 0.89f * 0.9f;
 
 void ASubViewSetting::LayOutButtons(float _x, float _y, float _scale, int _fontSize, float _top,
                                     float _gap) {
@@ -75,7 +82,7 @@ void ASubViewSetting::LayOutButtons(float _x, float _y, float _scale, int _fontS
       button->spRen()->SetSize({0.89f, 0.2f});
     }
     button->SetBgColliderSize(0.89f, 0.2f);
-    if (button->text() != nullptr) button->text()->SetFontSize(_fontSize);
+    button->FitLabel(kLabelWidth, _fontSize);
     button->trans().SetLocalPosition({0.0f, _top - _gap * static_cast<float>(i), 0.0f});
   }
 }

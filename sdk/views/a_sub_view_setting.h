@@ -39,9 +39,13 @@ class ASubViewSetting : public engine::Component {
   void Hide();
 
  protected:
+  // How wide a button's label may be (the button's units): its width less a margin each side.
+  static const float kLabelWidth;
   [[nodiscard]] std::string Locale(const std::string& _key) const;
-  // Lays the page's buttons out as one column: the node at (x, y) and scale, the buttons at
-  // the given font size, `_gap` apart from the top one at `_top`.
+  // Nothing on this machine opens pages: the pressed link says so until the page shows again.
+  void SayNotOpened(AButton& _button) const;
+  // Lays the page's buttons out as one column: the node at (x, y) and scale, the buttons with
+  // their labels fitted from the given font size, `_gap` apart from the top one at `_top`.
   void LayOutButtons(float _x, float _y, float _scale, int _fontSize, float _top, float _gap);
 
   std::string m_keyCategory;

@@ -13,6 +13,7 @@
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"
+#include "sdk/views/locales.h"
 #include "sdk/views/view_resources.h"
 
 namespace Vemu {
@@ -39,6 +40,11 @@ void AView::OnDisable() {
 
 AView::~AView() {
   OnDisable();
+}
+
+bool AView::isRightToLeft() {
+  const ILocales* locales = ILocales::_this();
+  return locales != nullptr && Locales::IsRightToLeft(locales->GetLanguage());
 }
 
 AView* AView::topmost() {
@@ -85,8 +91,15 @@ void AView::ClickCollider(engine::BoxCollider2D* _collider) {
     return;
   }
   auto* button = _collider->Object().GetComponent<AButton>();
-  if (button == nullptr) return;
+  if (button == nullptr || isPressing()) return;
   button->Click([this](AButton& _button) { OnClick(_button); });
+}
+
+bool AView::isPressing() const {
+  std::vector<AButton*> buttons;
+  Object().GetComponentsInChildren<AButton>(buttons);
+  return std::any_of(buttons.begin(), buttons.end(),
+                     [](const AButton* _button) { return _button->isPressing(); });
 }
 
 std::string AView::Locale(const std::string& _key) const {
@@ -117,13 +130,15 @@ void AView::LayOutFullScreenPage(engine::SpriteRenderer* _back, AButton* _quit, 
     _back->SetSize(views->screenFullSize());
   }
   if (_quit != nullptr) {
-    const float right = -views->xLeft();
+    const float right = isRightToLeft() ? views->xLeft() : -views->xLeft();
+    const float inward = isRightToLeft() ? -1.0f : 1.0f;
     _quit->SetBgSprite(resources->closed_full());
     const engine::Vec2 s =
         resources->closed_full() ? resources->closed_full()->Size() : engine::Vec2{0.1f, 0.1f};
     _quit->SetBgColliderSize(s.x * 1.3f, s.y * 1.3f);
-    _quit->trans().SetLocalPosition(_isPortrait ? engine::Vec3{right - 0.08f, 0.88f, _quitZ}
-                                                : engine::Vec3{right - 0.21f, 0.8f, _quitZ});
+    _quit->trans().SetLocalPosition(_isPortrait
+                                        ? engine::Vec3{right - inward * 0.08f, 0.88f, _quitZ}
+                                        : engine::Vec3{right - inward * 0.21f, 0.8f, _quitZ});
   }
 }
 

@@ -3,8 +3,10 @@
 // deactivating it, so a hidden screen gets no frames. Every frame in which the primary pointer
 // goes down, the topmost shown screen (the one shown last) looks for the 2D collider under the
 // pointer through the SDK camera and, when it is one of its own buttons, presses it with its
-// OnClick as the handler. Screens below the topmost take no taps, so a screen under the parental
-// gate never sees the gate's taps.
+// OnClick as the handler. One press at a time per screen: while one of its buttons plays its
+// press, a tap on another is ignored, so two buttons pressed together never both act (a close
+// and a page opening racing each other). Screens below the topmost take no taps, so a screen under
+// the parental gate never sees the gate's taps.
 //
 // Template field: m_keyCategory, the prefix of every text key of the screen.
 
@@ -44,10 +46,14 @@ class AView : public engine::Component, public IAView {
   void Show();
   virtual void Hide();
   [[nodiscard]] bool isShown() const;
+  // One of the screen's buttons is playing its press.
+  [[nodiscard]] bool isPressing() const;
   // The button the autoplay's finger presses next on this screen: one that leads back to the
   // game (never out of the program, never out to a page); null while nothing should be pressed.
   [[nodiscard]] virtual AButton* autoplayButton() const { return nullptr; }
 
+  // The active language is written right to left: the screens lay themselves out mirrored.
+  [[nodiscard]] static bool isRightToLeft();
   // The shown screen that takes taps; null when none is shown.
   [[nodiscard]] static AView* topmost();
   // The frontmost SDK collider under the primary pointer's press this frame; null when the

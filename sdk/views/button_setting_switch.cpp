@@ -20,8 +20,9 @@ void ButtonSettingSwitch::Load(const engine::FieldReader& _fields) {
 }
 
 engine::Color ButtonSettingSwitch::ColorOf(bool _status) {
-  return _status ? engine::Color{0.259f, 0.796f, 0.435f, 1.0f}
-                 : engine::Color{0.773f, 0.8f, 0.831f, 1.0f};
+  // Both at least 3:1 against the page, as icons need to be.
+  return _status ? engine::Color{0.114f, 0.541f, 0.29f, 1.0f}
+                 : engine::Color{0.42f, 0.478f, 0.561f, 1.0f};
 }
 
 void ButtonSettingSwitch::SetKnobX(float _x) {
@@ -38,7 +39,7 @@ void ButtonSettingSwitch::SetColor(const engine::Color& _color) {
 
 void ButtonSettingSwitch::SetStatus(bool _status) {
   m_status = _status;
-  const float x = _status ? kKnobX : -kKnobX;
+  const float x = (_status ? kKnobX : -kKnobX) * m_direction;
   SetKnobX(x);
   m_posXFinish = -2.0f * x;
   SetColor(ColorOf(_status));
@@ -68,6 +69,37 @@ engine::Routine ButtonSettingSwitch::IEClick() {
     if (me_button == EButton::_MUSIC) center->SetMusic(m_status);
   }
   EndPress(m_pressSerial);
+}
+
+void ButtonSettingSwitch::SetDirection(bool _isRightToLeft) {
+  const auto x = [](const engine::Component* _c) {
+    return _c != nullptr ? _c->GetTransform().LocalPosition().x : 0.0f;
+  };
+  if (!m_hasLtr) {
+    m_hasLtr = true;
+    m_iconX = x(mh_spRenIcon);
+    m_labelX = x(mh_text);
+    m_offsetX = mh_boxCollider != nullptr ? mh_boxCollider->Offset().x : 0.0f;
+  }
+  m_direction = _isRightToLeft ? -1.0f : 1.0f;
+  const auto place = [](engine::Component* _c, float _x) {
+    if (_c == nullptr) return;
+    engine::Vec3 p = _c->GetTransform().LocalPosition();
+    p.x = _x;
+    _c->GetTransform().SetLocalPosition(p);
+  };
+  place(mh_spRenIcon, m_iconX * m_direction);
+  place(mh_text, m_labelX * m_direction);
+  if (mh_text != nullptr) {
+    mh_text->SetAnchor(_isRightToLeft ? engine::TextAnchor::MiddleRight
+                                      : engine::TextAnchor::MiddleLeft);
+  }
+  if (mh_boxCollider != nullptr) {
+    engine::Vec2 offset = mh_boxCollider->Offset();
+    offset.x = m_offsetX * m_direction;
+    mh_boxCollider->SetOffset(offset);
+  }
+  SetStatus(m_status);
 }
 
 void ButtonSettingSwitch::LayOut() {

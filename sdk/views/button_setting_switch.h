@@ -21,6 +21,9 @@ class ButtonSettingSwitch final : public AButton {
   void SetStatus(bool _status);
   void SetLanguage(const std::string& _text) override;
   void LayOut();
+  // Mirrors the row for a language written right to left: the switch first, then the label and
+  // the icon, and "on" to the left.
+  void SetDirection(bool _isRightToLeft);
 
  protected:
   engine::Routine IEClick() override;
@@ -33,6 +36,12 @@ class ButtonSettingSwitch final : public AButton {
   engine::SpriteRenderer* mh_spRenIcon = nullptr;
   engine::SpriteRenderer* mh_spRenSwitchPoint = nullptr;
   float m_posXFinish = 0.0f;
+  float m_direction = 1.0f;
+  // The row's parts as the template lays them out left to right, read once.
+  bool m_hasLtr = false;
+  float m_iconX = 0.0f;
+  float m_labelX = 0.0f;
+  float m_offsetX = 0.0f;
   bool m_status = true;
 };
 

@@ -1,10 +1,13 @@
 #include "sdk/views/button_text_line.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "sdk/views/i_vemu_views.h"
+#include "sdk/views/text_fit.h"
 #include "sdk/views/view_resources.h"
 
 namespace Vemu {
@@ -17,9 +20,21 @@ float ButtonTextLine::width() const {
 void ButtonTextLine::LayOut(engine::TextAnchor _anchor, int _fontSize, float _height) {
   m_anchor = _anchor;
   m_height = _height;
+  m_fontSize = _fontSize;
+  FitLabel(0.0f, _fontSize);
   if (mh_text != nullptr) {
     mh_text->SetAnchor(_anchor);
     mh_text->SetFontSize(_fontSize);
+    if (!label().empty()) mh_text->SetText(label());
+  }
+  Fit();
+}
+
+void ButtonTextLine::LimitWidth(float _maxWidth) {
+  FitLabel(_maxWidth, m_fontSize);
+  if (_maxWidth <= 0.0f && mh_text != nullptr && m_fontSize > 0) {
+    mh_text->SetFontSize(m_fontSize);
+    if (!label().empty()) mh_text->SetText(label());
   }
   Fit();
 }
@@ -34,10 +49,13 @@ void ButtonTextLine::Fit() {
   float offsetX = 0.0f;
   if (m_anchor == engine::TextAnchor::MiddleLeft) offsetX = w / 2.0f;
   if (m_anchor == engine::TextAnchor::MiddleRight) offsetX = -w / 2.0f;
-  // The press target is a little taller than the text, so that a finger finds it.
+  // The press target is a little taller than the text, so that a finger finds it, and never
+  // under 48 pixels either way.
   if (mh_boxCollider != nullptr) {
-    mh_boxCollider->SetSize({w, m_height * 2.0f});
-    mh_boxCollider->SetOffset({offsetX, 0.0f});
+    const float least = TextFit::MinTap(GetTransform());
+    const float cw = std::max(w, least);
+    mh_boxCollider->SetSize({cw, std::max(m_height * 2.0f, least)});
+    mh_boxCollider->SetOffset({offsetX * cw / std::max(w, 1e-6f), 0.0f});
   }
   if (mh_spRen != nullptr) {
     if (const ViewResources* resources = ViewResources::_this()) {

@@ -13,6 +13,9 @@ class ButtonTextLine final : public AButton {
   // Sets the label's anchor and font size and fits the collider and the underline to it.
   void LayOut(engine::TextAnchor _anchor, int _fontSize, float _height);
   void SetLanguage(const std::string& _text) override;
+  // Keeps the label within `_maxWidth` world units (shrunk, then wrapped) until the next LayOut;
+  // 0 gives it back its whole size.
+  void LimitWidth(float _maxWidth);
   // The label's width in world units.
   [[nodiscard]] float width() const;
 
@@ -21,6 +24,7 @@ class ButtonTextLine final : public AButton {
 
   engine::TextAnchor m_anchor = engine::TextAnchor::MiddleLeft;
   float m_height = 0.05f;
+  int m_fontSize = 0;
 };
 
 }  // namespace Vemu

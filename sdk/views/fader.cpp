@@ -69,10 +69,71 @@ void Fader::SetCallBack(FaderActionType _step, OnFader _onFinish, float _alpha) 
 void Fader::Update() {
   if (!mDL_faderActionType || !mDL_faderActionType()) return;
   mDL_faderActionType = nullptr;
-  // Taken out first: the callback may start the next fade, which stores its own.
+  // Taken out first: the callback may ask for the next fade, which stores its own.
   OnFader onFinish = std::move(mDL_faderActionFinish);
   mDL_faderActionFinish = nullptr;
-  if (onFinish) onFinish();
+  Finish(std::move(onFinish));
+  RunWaiting();
+}
+
+void Fader::Finish(OnFader _onFinish) {
+  m_isFinishing = true;
+  if (_onFinish) _onFinish();
+  m_isFinishing = false;
+  for (auto it = m_continuations.rbegin(); it != m_continuations.rend(); ++it) {
+    m_waiting.push_front(std::move(*it));
+  }
+  m_continuations.clear();
+}
+
+void Fader::RunWaiting() {
+  while (!isFading() && !m_waiting.empty()) {
+    Request next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    Begin(std::move(next), true);
+  }
+}
+
+void Fader::Ask(Request _request) {
+  if (m_isFinishing) {
+    m_continuations.push_back(std::move(_request));
+  } else if (isFading() || !m_waiting.empty()) {
+    m_waiting.push_back(std::move(_request));
+  } else {
+    Begin(std::move(_request), false);
+    RunWaiting();
+  }
+}
+
+void Fader::Begin(Request _request, bool _isChained) {
+  switch (_request.kind) {
+    case Kind::To50:
+      SetCallBack([this] { return FaderActionUp(); }, std::move(_request.first),
+                  _isChained ? m_step : 0.0f);
+      break;
+    case Kind::From50:
+      SetCallBack([this] { return FaderActionDown(); }, std::move(_request.first),
+                  _isChained ? m_step : 1.0f);
+      break;
+    case Kind::To100:
+      SetCallBack([this] { return FaderActionUp(); },
+                  [this, onFader50 = std::move(_request.first),
+                   onFader100 = std::move(_request.second)]() mutable {
+                    Prepair(1.0f);
+                    OnFader end = std::move(onFader100);
+                    if (onFader50) onFader50();
+                    SetCallBack([this] { return FaderActionDown(); }, std::move(end), 1.0f);
+                  },
+                  _isChained ? m_step : 0.0f);
+      break;
+    case Kind::BlackToClear:
+      if (m_isFaderBlack) {
+        SetCallBack([this] { return FaderActionDown(); }, std::move(_request.first), 1.0f);
+      } else {
+        Finish(std::move(_request.first));
+      }
+      break;
+  }
 }
 
 bool Fader::FaderActionUp() {
@@ -101,31 +162,20 @@ bool Fader::FaderActionDown() {
 }
 
 void Fader::StartingTo50(OnFader _onFader50) {
-  SetCallBack([this] { return FaderActionUp(); }, std::move(_onFader50), 0.0f);
+  Ask({Kind::To50, std::move(_onFader50), nullptr});
 }
 
 void Fader::StartingFrom50(OnFader _onFader100) {
-  SetCallBack([this] { return FaderActionDown(); }, std::move(_onFader100), 1.0f);
+  Ask({Kind::From50, std::move(_onFader100), nullptr});
 }
 
 void Fader::StartingTo100(OnFader _onFader50, OnFader _onFader100) {
-  SetCallBack(
-      [this] { return FaderActionUp(); },
-      [this, onFader50 = std::move(_onFader50), onFader100 = std::move(_onFader100)]() mutable {
-        Prepair(1.0f);
-        OnFader end = std::move(onFader100);
-        if (onFader50) onFader50();
-        SetCallBack([this] { return FaderActionDown(); }, std::move(end), 1.0f);
-      },
-      0.0f);
+  Ask({Kind::To100, std::move(_onFader50), std::move(_onFader100)});
 }
 
 void Fader::BlackToTransparent(OnFader _onFader) {
-  if (m_isFaderBlack) {
-    StartingFrom50(std::move(_onFader));
-  } else if (_onFader) {
-    _onFader();
-  }
+  // Decided when its turn comes: a fade to black still running makes the fader black.
+  Ask({Kind::BlackToClear, std::move(_onFader), nullptr});
 }
 
 }  // namespace Vemu

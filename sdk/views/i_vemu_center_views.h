@@ -29,11 +29,13 @@ class IVemuCenterViews {
   // package name.
   [[nodiscard]] virtual std::string appIdentifier() const = 0;
   // The app's store page, the developer's site page for this app, the developer's store page.
-  virtual void RateAppGotoMarket() = 0;
-  virtual void OpenSite() = 0;
-  virtual void MoreGames() = 0;
-  // Opens any other address (the support and legal pages), in the browser.
-  virtual void OpenUrl(const std::string& _url) = 0;
+  // Each false when nothing could be started to open it (no opener installed).
+  virtual bool RateAppGotoMarket() = 0;
+  virtual bool OpenSite() = 0;
+  virtual bool MoreGames() = 0;
+  // Opens any other address (the support and legal pages), in the browser. False when nothing
+  // could be started to open it (no opener installed), so that the screen can say so.
+  virtual bool OpenUrl(const std::string& _url) = 0;
 
   [[nodiscard]] static IVemuCenterViews* _this() { return mi_this; }
   static void Set_this(IVemuCenterViews* _center) { mi_this = _center; }

@@ -49,12 +49,26 @@ std::string Locales::ReadTable() {
   return text ? std::move(*text) : std::string();
 }
 
-Locales::Locales() {
+int Locales::PreferredLanguage() {
   const int system = static_cast<int>(engine::SystemLocale::Language());
   int start = system == static_cast<int>(engine::SystemLanguage::Unknown) ? kEnglish : system;
   if (engine::Preferences::HasKey(mk_language)) {
     start = engine::Preferences::GetInt(mk_language, kEnglish);
   }
+  return start;
+}
+
+std::map<std::string, std::string> Locales::TextsAtStart() {
+  const std::string table = ReadTable();
+  const std::map<int, int> columns = LocaleTable::ParseHeader(table);
+  auto column = columns.find(PreferredLanguage());
+  if (column == columns.end()) column = columns.find(kEnglish);
+  if (column == columns.end()) return {};
+  return LocaleTable::ParseTexts(table, column->second);
+}
+
+Locales::Locales() {
+  int start = PreferredLanguage();
 
   const std::map<int, int> columns = LocaleTable::ParseHeader(ReadTable());
   for (const std::string& path : engine::Resources::List(kFlagFolder, {".svg", ".png"})) {

@@ -41,6 +41,12 @@ class Locales final : public ILocales {
   // True for the languages written right to left (Arabic, Hebrew).
   [[nodiscard]] static bool IsRightToLeft(int _languageID);
 
+  // The language the texts start in: the stored choice, else the system's, else English.
+  [[nodiscard]] static int PreferredLanguage();
+  // The texts of that language (English when the table has no column for it), for what is
+  // written before the SDK's screens exist (the daily reminder).
+  [[nodiscard]] static std::map<std::string, std::string> TextsAtStart();
+
  private:
   Locales();
   [[nodiscard]] static std::string ReadTable();

@@ -149,9 +149,13 @@ void Scroll::Tap(engine::Vec2 _point) {
   if (std::sqrt(d.x * d.x + d.y * d.y) >= kTapDistance) return;
   engine::BoxCollider2D* collider = engine::Physics2D::OverlapPoint(_point, kMask);
   if (collider == nullptr) return;
-  if (auto* button = collider->Object().GetComponent<AButton>()) {
-    if (m_onClick) button->Click(m_onClick);
+  auto* button = collider->Object().GetComponent<AButton>();
+  if (button == nullptr || !m_onClick) return;
+  // One press at a time on the screen that holds the list.
+  for (const engine::GameObject* up = Object().Parent(); up != nullptr; up = up->Parent()) {
+    if (const auto* view = up->GetComponent<AView>(); view != nullptr && view->isPressing()) return;
   }
+  button->Click(m_onClick);
 }
 
 void Scroll::CheckEffect(float _touchDelta) {

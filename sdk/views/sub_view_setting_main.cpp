@@ -5,6 +5,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
 #include "sdk/views/a_button.h"
+#include "sdk/views/a_view.h"
 #include "sdk/views/button_setting_switch.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_center_views.h"
@@ -57,13 +58,13 @@ void SubViewSettingMain::OnClick(AButton& _button) {
           });
       break;
     case EButton::_MORE_GAMES:
-      if (center != nullptr) center->MoreGames();
+      if (center != nullptr && !center->MoreGames()) SayNotOpened(_button);
       break;
     case EButton::_SITE:
-      if (center != nullptr) center->OpenSite();
+      if (center != nullptr && !center->OpenSite()) SayNotOpened(_button);
       break;
     case EButton::_RATE:
-      if (center != nullptr) center->RateAppGotoMarket();
+      if (center != nullptr && !center->RateAppGotoMarket()) SayNotOpened(_button);
       break;
     default:
       break;
@@ -85,25 +86,51 @@ void SubViewSettingMain::SetLanguage() {
 }
 
 void SubViewSettingMain::LayOut(bool _isPortrait) {
+  const int fontSize = _isPortrait ? 55 : 65;
+  // Mirrored for a language written right to left: the buttons' column on the left, the
+  // switches on the right, the flag on the language button's right.
+  const bool rtl = AView::isRightToLeft();
+  const float dir = rtl ? -1.0f : 1.0f;
   if (_isPortrait) {
-    LayOutButtons(0.0f, -0.2f, 0.7f, 55, 0.28f, 0.26f);
+    LayOutButtons(0.0f, -0.2f, 0.7f, fontSize, 0.28f, 0.26f);
   } else {
-    LayOutButtons(0.55f, -0.14f, 1.0f, 65, 0.42f, 0.26f);
+    LayOutButtons(0.55f * dir, -0.14f, 1.0f, fontSize, 0.42f, 0.26f);
+  }
+  if (!mmh_buttons.empty() && mmh_buttons[0] != nullptr) {
+    if (mh_butLanguageFlag != nullptr) {
+      engine::Vec3 p = mh_butLanguageFlag->GetTransform().LocalPosition();
+      p.x = kFlagX * dir;
+      mh_butLanguageFlag->GetTransform().SetLocalPosition(p);
+    }
+    if (engine::TextMesh* label = mmh_buttons[0]->text()) {
+      engine::Vec3 p = label->GetTransform().LocalPosition();
+      p.x = kLanguageLabelX * dir;
+      label->GetTransform().SetLocalPosition(p);
+    }
+  }
+  // The language's label shares its button with the flag, on the flag's right.
+  if (!mmh_buttons.empty() && mmh_buttons[0] != nullptr) {
+    mmh_buttons[0]->FitLabel(kLanguageLabelWidth, fontSize);
   }
   for (ButtonSettingSwitch* button : {mc_butMusic, mc_butSound}) {
     if (button == nullptr) continue;
     button->LayOut();
     const bool music = button == mc_butMusic;
+    button->SetDirection(rtl);
     if (_isPortrait) {
-      button->trans().SetLocalPosition({0.3f, music ? 0.52f : 0.34f, -0.02f});
+      button->trans().SetLocalPosition({0.3f * dir, music ? 0.52f : 0.34f, -0.02f});
       button->trans().SetLocalScale({0.8f, 0.8f, 1.0f});
     } else {
-      button->trans().SetLocalPosition({-0.4f, music ? 0.12f : -0.26f, -0.02f});
+      button->trans().SetLocalPosition({-0.4f * dir, music ? 0.12f : -0.26f, -0.02f});
       button->trans().SetLocalScale({1.3f, 1.3f, 1.0f});
     }
   }
   ColourLanguageButton();
 }
+
+const float SubViewSettingMain::kLanguageLabelWidth = 0.52f;
+const float SubViewSettingMain::kFlagX = -0.33f;
+const float SubViewSettingMain::kLanguageLabelX = 0.05f;
 
 void SubViewSettingMain::SetPortrait() {
   LayOut(true);

@@ -29,6 +29,10 @@ class SubViewSettingMain final : public ASubViewSetting {
   [[nodiscard]] ButtonSettingSwitch* butSound() const { return mc_butSound; }
 
  private:
+  static const float kLanguageLabelWidth;
+  // Where the flag and the label sit on the language button, left to right.
+  static const float kFlagX;
+  static const float kLanguageLabelX;
   void LayOut(bool _isPortrait);
   [[nodiscard]] static bool HasLanguages();
   void ColourLanguageButton();

@@ -16,7 +16,7 @@ void SubViewSettingSupport::OnClick(AButton& _button) {
   const EButton::E type = _button.eButton();
   if (type != EButton::_PRIVACY_POLICY && type != EButton::_TERMS_OF_USE) return;
   IVemuCenterViews* center = IVemuCenterViews::_this();
-  if (center != nullptr) center->OpenUrl(ReviewUrl());
+  if (center != nullptr && !center->OpenUrl(ReviewUrl())) SayNotOpened(_button);
 }
 
 void SubViewSettingSupport::SetLanguage() {

@@ -42,15 +42,22 @@ void VemuViews::Create(DL_OnDone _onDone) {
       if (onDone) onDone();
       return;
     }
+    // Without the screens the SDK still reports ready, so that the game goes on (without the
+    // SDK's screens and fader) instead of waiting behind a black screen.
     if (!engine::Resources::Find(kTemplatePath, {".json"})) {
-      engine::Log::Error("sdk", "views: no template %s; the SDK's screens are not built",
+      engine::Log::Error("sdk", "views: no template %s; going on without the SDK's screens",
                          kTemplatePath);
+      if (onDone) onDone();
       return;
     }
     engine::GameObject* object = engine::SceneLoader::Instantiate(kTemplatePath);
     auto* views = object != nullptr ? object->GetComponent<VemuViews>() : nullptr;
     if (views == nullptr) {
-      engine::Log::Error("sdk", "views: template %s has no VemuViews", kTemplatePath);
+      engine::Log::Error("sdk",
+                         "views: template %s is unreadable; going on without the SDK's screens",
+                         kTemplatePath);
+      if (object != nullptr) object->GetWorld().Destroy(*object);
+      if (onDone) onDone();
       return;
     }
     object->GetTransform().SetPosition({20.0f, 20.0f, -20.0f});

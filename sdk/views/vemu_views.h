@@ -27,7 +27,8 @@ class VemuViews final : public engine::Component, public IVemuViews {
   static constexpr int kNotLaidOut = 5;
 
   // Builds the views once, on the main-thread dispatcher; _onDone (if given) when they are
-  // ready, at once if they exist. A missing template builds nothing and never calls back.
+  // ready, at once if they exist. A missing or unreadable template builds nothing, logs one line
+  // and still calls back, so that the program goes on without the SDK's screens.
   static void Create(DL_OnDone _onDone);
   void Init(DL_OnDone _onDone);
   [[nodiscard]] static VemuViews* Instance();
@@ -49,10 +50,10 @@ class VemuViews final : public engine::Component, public IVemuViews {
     return mac_lerpScroll;
   }
   [[nodiscard]] engine::Color GetButtonColorActive() const override {
-    return {0.149f, 0.49f, 0.91f, 1.0f};
+    return {0.122f, 0.373f, 0.816f, 1.0f};
   }
   [[nodiscard]] engine::Color GetButtonColorDisabled() const override {
-    return {0.627f, 0.682f, 0.878f, 1.0f};
+    return {0.353f, 0.416f, 0.604f, 1.0f};
   }
   void ChangeOrientation(int _screenOrientation) override;
   void SetLanguage() override;

@@ -12,6 +12,7 @@
 #include "sdk/views/i_vemu_views.h"
 #include "sdk/views/i_views_full_screens.h"
 #include "sdk/views/locales.h"
+#include "sdk/views/text_fit.h"
 #include "sdk/views/view_resources.h"
 
 namespace Vemu {
@@ -69,32 +70,11 @@ void ViewAppQuitTry::Answer(EButtonResponse _response) {
 }
 
 void ViewAppQuitTry::SetLanguage() {
-  if (mh_textTitle1 != nullptr) mh_textTitle1->SetText(Locale("title1"));
-  if (mh_textTitle2 != nullptr) mh_textTitle2->SetText(Locale("title2"));
+  m_title1 = Locale("title1");
+  m_title2 = Locale("title2");
   if (mh_butQuit != nullptr) mh_butQuit->SetLanguage(Locale("butQuit"));
   if (mh_butLaiter != nullptr) mh_butLaiter->SetLanguage(Locale("butLaiter"));
   LayOut(m_isPortrait);
-}
-
-int ViewAppQuitTry::FitTitle2(int _fontSize) {
-  if (mh_textTitle2 == nullptr || mh_spRenBg == nullptr) return _fontSize;
-  mh_textTitle2->SetFontSize(_fontSize);
-  const float panelWidth = mh_spRenBg->Size().x;
-  const IVemuViews* views = IVemuViews::_this();
-  const float word = views != nullptr ? views->GetWidthTextMeshWithSpace(*mh_textTitle2) : 0.0f;
-  int size = _fontSize;
-  if (2.0f * word > 0.8f * panelWidth) {
-    size = static_cast<int>(panelWidth * 0.66f * static_cast<float>(_fontSize) / (2.0f * word));
-  }
-  // The line as a whole must fit between the panel's margins too, or its end leaves the panel.
-  mh_textTitle2->SetFontSize(size);
-  const float line = mh_textTitle2->Width();
-  const float room = 0.89f * panelWidth;
-  if (line > room && line > 0.0f) {
-    size = static_cast<int>(static_cast<float>(size) * room / line);
-  }
-  mh_textTitle2->SetFontSize(size);
-  return size;
 }
 
 void ViewAppQuitTry::LayOut(bool _isPortrait) {
@@ -117,14 +97,17 @@ void ViewAppQuitTry::LayOut(bool _isPortrait) {
   const float titleX = rightToLeft ? panel.x + margin * hw : panel.x - margin * hw;
   const engine::TextAnchor anchor =
       rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
+  // Both lines fit between the panel's margins in every language: shrunk, then wrapped (at
+  // blanks, or between characters in scripts without them).
+  const float room = 2.0f * margin * hw;
   if (mh_textTitle1 != nullptr) {
-    mh_textTitle1->SetFontSize(_isPortrait ? 55 : 110);
+    TextFit::Fit(*mh_textTitle1, m_title1, _isPortrait ? 55 : 110, room);
     mh_textTitle1->SetAnchor(anchor);
     mh_textTitle1->GetTransform().SetPosition(
         {titleX, panel.y + (_isPortrait ? 0.14f : 0.3f), panel.z - 0.01f});
   }
   if (mh_textTitle2 != nullptr) {
-    (void)FitTitle2(_isPortrait ? 40 : 80);
+    TextFit::Fit(*mh_textTitle2, m_title2, _isPortrait ? 40 : 80, room);
     mh_textTitle2->SetAnchor(anchor);
     mh_textTitle2->GetTransform().SetPosition(
         {titleX, panel.y + (_isPortrait ? 0.05f : 0.1f), panel.z - 0.01f});
@@ -134,17 +117,21 @@ void ViewAppQuitTry::LayOut(bool _isPortrait) {
   const float height = _isPortrait ? 0.08f : 0.15f;
   const float right = (_isPortrait ? 0.89f : 0.8f) * hw;
   float laterWidth = 0.0f;
+  // "Later" at the end of the line, "quit" before it: on the right, or mirrored on the left for
+  // a language written right to left.
+  const float dir = rightToLeft ? -1.0f : 1.0f;
   const auto place = [&](AButton* _button, float _x) {
     if (_button == nullptr || _button->text() == nullptr) return 0.0f;
     _button->text()->SetFontSize(font);
-    _button->text()->SetAnchor(engine::TextAnchor::MiddleRight);
+    _button->text()->SetAnchor(rightToLeft ? engine::TextAnchor::MiddleLeft
+                                           : engine::TextAnchor::MiddleRight);
     const float width = views->GetWidthTextMesh(*_button->text());
-    _button->trans().SetLocalPosition({_x, y, -0.02f});
-    if (_button->boxCollider() != nullptr) {
-      _button->boxCollider()->SetSize({width, height});
-      _button->boxCollider()->SetOffset({-width / 2.0f, 0.0f});
-    }
-    return width;
+    _button->trans().SetLocalPosition({_x * dir, y, -0.02f});
+    if (_button->boxCollider() == nullptr) return width;
+    _button->SetBgColliderSize(width, height);
+    const float target = _button->boxCollider()->Size().x;
+    _button->boxCollider()->SetOffset({-dir * target / 2.0f, 0.0f});
+    return target;
   };
   laterWidth = place(mh_butLaiter, right);
   (void)place(mh_butQuit, right - laterWidth - (_isPortrait ? 0.1f : 0.2f) * hw);

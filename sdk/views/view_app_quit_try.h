@@ -6,6 +6,8 @@
 // Template fields (besides AView's): mh_spRenBg, mh_textTitle1, mh_textTitle2, mh_butQuit,
 // mh_butLaiter.
 
+#include <string>
+
 #include "sdk/views/a_view.h"
 #include "sdk/views/i_view_app_quit_try.h"
 
@@ -32,9 +34,6 @@ class ViewAppQuitTry final : public AView, public IViewAppQuitTry {
   void SetLandscape() override;
   [[nodiscard]] AButton* autoplayButton() const override { return mh_butLaiter; }
 
-  // The second title's font size for a starting size: shrunk so that the line fits the panel.
-  [[nodiscard]] int FitTitle2(int _fontSize);
-
  private:
   void LayOut(bool _isPortrait);
   void Answer(EButtonResponse _response);
@@ -45,6 +44,8 @@ class ViewAppQuitTry final : public AView, public IViewAppQuitTry {
   engine::TextMesh* mh_textTitle2 = nullptr;
   AButton* mh_butQuit = nullptr;
   AButton* mh_butLaiter = nullptr;
+  std::string m_title1;
+  std::string m_title2;
   bool m_isInit = false;
   bool m_isPortrait = false;
 };

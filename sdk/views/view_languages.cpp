@@ -48,14 +48,20 @@ void ViewLanguages::Init() {
   const ILocales* locales = ILocales::_this();
   if (locales == nullptr || mh_transListButtonsLanguages == nullptr) return;
   const int active = locales->GetLanguage();
-  for (const auto& [id, extra] : locales->languagesAvailable()) {
+  // In the order the text table offers them (its columns), not by identifier.
+  std::vector<std::pair<int, const LocaleExtra*>> offered;
+  for (const auto& [id, extra] : locales->languagesAvailable()) offered.emplace_back(id, &extra);
+  std::sort(offered.begin(), offered.end(), [](const auto& _a, const auto& _b) {
+    return _a.second->languageIndex() < _b.second->languageIndex();
+  });
+  for (const auto& [id, extra] : offered) {
     engine::GameObject* object = engine::SceneLoader::Instantiate(
         mc_buttonLanguage_OR, &mh_transListButtonsLanguages->GetTransform());
     auto* button = object != nullptr ? object->GetComponent<LanguagesButton>() : nullptr;
     if (button == nullptr) continue;
     object->SetLayer(Object().Layer(), true);
     button->Awake();
-    button->Init(0.0f, 0.0f, id, extra.flag());
+    button->Init(0.0f, 0.0f, id, extra->flag());
     ml_buttonLanguageItems.push_back(button);
     if (id == active) {
       button->SetActive();
@@ -76,6 +82,7 @@ void ViewLanguages::Relabel() {
     }
   }
   for (LanguagesButton* button : ml_buttonLanguageItems) button->SetLanguage(m_keyCategory);
+  LayOut(m_isPortrait);
 }
 
 void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
@@ -155,8 +162,9 @@ void ViewLanguages::LayOut(bool _isPortrait) {
   for (int i = 0; i < count; ++i) {
     const int column = i % columns;
     const int row = i / columns;
-    const float x =
-        (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) * kColumnPitch;
+    // The first language on the right for a language written right to left.
+    const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) *
+                    kColumnPitch * (isRightToLeft() ? -1.0f : 1.0f);
     const float y = -kRowPitch * static_cast<float>(row) - top;
     LanguagesButton* button = ml_buttonLanguageItems[static_cast<std::size_t>(i)];
     if (_isPortrait) {

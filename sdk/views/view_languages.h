@@ -31,7 +31,7 @@ class ViewLanguages final : public AView, public IViewLanguages {
   void Init() override;
   void Show(DL_OnDone _onPause, DL_OnDone _onFinish) override;
   void OnClick(AButton& _button) override;
-  void SetLanguage() override {}
+  void SetLanguage() override { Relabel(); }
   void SetPortrait() override;
   void SetLandscape() override;
   [[nodiscard]] AButton* autoplayButton() const override { return mc_butQuit; }

@@ -1,5 +1,8 @@
 #include "sdk/views/view_legal.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/clip_mask.h"
@@ -9,8 +12,10 @@
 #include "engine/text/text_box.h"
 #include "engine/text/text_mesh.h"
 #include "sdk/views/a_button.h"
+#include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_center_views.h"
 #include "sdk/views/i_vemu_views.h"
+#include "sdk/views/locales.h"
 #include "sdk/views/scroll.h"
 #include "sdk/views/view_resources.h"
 
@@ -50,6 +55,7 @@ void ViewLegal::Show(EButton::E _eButton, DL_OnDone _onPause, DL_OnDone _onFinis
   mDL_onFinish = std::move(_onFinish);
   ThroughBlack([this, onPause = std::move(_onPause)] {
     if (onPause) onPause();
+    LayOut(m_isPortrait);  // the close button's side follows the language
     LoadDocument();
     AView::Show();
   });
@@ -57,9 +63,23 @@ void ViewLegal::Show(EButton::E _eButton, DL_OnDone _onPause, DL_OnDone _onFinis
 
 void ViewLegal::LoadDocument() {
   if (mh_textBody != nullptr) {
-    const auto text = engine::Resources::ReadText(
-        std::string(kFolder) + EButton::GetString(me_buttonType), {".txt"});
+    // In the chosen language where the document is written in it ("_PRIVACY_POLICY.30"), else in
+    // English.
+    const std::string name = std::string(kFolder) + EButton::GetString(me_buttonType);
+    const ILocales* locales = ILocales::_this();
+    std::optional<std::string> text;
+    if (locales != nullptr) {
+      text = engine::Resources::ReadText(name + "." + std::to_string(locales->GetLanguage()),
+                                         {".txt"});
+    }
+    if (!text) text = engine::Resources::ReadText(name, {".txt"});
     mh_textBody->SetText(text ? *text : "");
+    if (locales != nullptr) {
+      mh_textBody->SetLanguage(Locales::GetTextLanguage(locales->GetLanguage()));
+    }
+    // Lines start at the right for a language written right to left.
+    mh_textBody->SetAlignment(isRightToLeft() ? engine::TextAlignment::Right
+                                              : engine::TextAlignment::Left);
   }
   if (mh_textBodyLink != nullptr) mh_textBodyLink->SetText(Locale("linkToSite"));
   PlaceLink();
@@ -102,7 +122,12 @@ std::string ViewLegal::LinkUrl() const {
 void ViewLegal::OnClick(AButton& _button) {
   switch (_button.eButton()) {
     case EButton::_LEGAL_TO_LINK:
-      if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->OpenUrl(LinkUrl());
+      // Nothing on this machine opens pages: the link says so instead of doing nothing.
+      if (IVemuCenterViews* center = IVemuCenterViews::_this();
+          center != nullptr && !center->OpenUrl(LinkUrl()) && mh_textBodyLink != nullptr) {
+        mh_textBodyLink->SetText(Locale("linkNotOpened"));
+        PlaceLink();
+      }
       break;
     case EButton::_QUIT:
       ThroughBlack([this] {

@@ -118,6 +118,7 @@ void ViewParentControl::Show(DL_OnButtonResponce _onFinish) {
   // so that every caller hears back once.
   if (DL_OnButtonResponce previous = std::move(mDl_onFinish)) previous(EButtonResponse::_ESC);
   mDl_onFinish = std::move(_onFinish);
+  m_isMissed = false;
   if (mh_textNumber_answer != nullptr) {
     mh_textNumber_answer->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   }
@@ -146,6 +147,7 @@ void ViewParentControl::OnAnswer(int _number) {
     if (mh_textNumber_answer != nullptr) mh_textNumber_answer->SetText(std::to_string(_number));
     StartAnimation(IEHit(), "IEHit");
   } else {
+    m_isMissed = true;
     StartAnimation(IEMiss(), "IEMiss");
   }
 }
@@ -227,7 +229,8 @@ engine::Routine ViewParentControl::IEMiss() {
   }
   setX(x0);
   co_await engine::WaitSeconds{kMissWait};
-  InitLocal();
+  // One try per opening: guessing among three buttons with endless retries lets a child through.
+  co_await engine::WaitRoutine{StartRoutine(IEHide(), "IEHide")};
 }
 
 engine::Routine ViewParentControl::IEHide() {
@@ -252,6 +255,8 @@ void ViewParentControl::Finish() {
   const auto parsed = std::from_chars(slot.data(), slot.data() + slot.size(), value);
   if (!slot.empty() && slot != "?" && parsed.ec == std::errc() && value == m_rndAnswer) {
     answer = EButtonResponse::_YES;
+  } else if (m_isMissed) {
+    answer = EButtonResponse::_NO;
   }
   DL_OnButtonResponce onFinish = std::move(mDl_onFinish);
   mDl_onFinish = nullptr;
@@ -263,6 +268,7 @@ void ViewParentControl::Finish() {
 void ViewParentControl::SetLanguage() {
   if (mh_textTitle1 != nullptr) mh_textTitle1->SetText(Locale("title1"));
   if (mh_textTitle2 != nullptr) mh_textTitle2->SetText(Locale("title2"));
+  LayOut(m_scale);
 }
 
 void ViewParentControl::LayOut(float _scale) {
@@ -270,6 +276,8 @@ void ViewParentControl::LayOut(float _scale) {
   const IVemuViews* views = IVemuViews::_this();
   if (resources == nullptr || views == nullptr) return;
   const engine::Vec2 size = views->screenFullSize();
+  // Scaled first: the buttons' least tap size depends on it.
+  if (mh_transScale != nullptr) mh_transScale->GetTransform().SetLocalScale({_scale, _scale, 1.0f});
   if (mc_spRenFon != nullptr) {
     mc_spRenFon->SetSprite(resources->rect_180_angle_0_pivol_center());
     mc_spRenFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -287,6 +295,10 @@ void ViewParentControl::LayOut(float _scale) {
     const engine::Vec2 s = sprite ? sprite->Size() : engine::Vec2{0.2f, 0.2f};
     mc_butClosed->SetBgSprite(std::move(sprite));
     mc_butClosed->SetBgColliderSize(s.x, s.y);
+    // In the panel's top right corner, or its top left one for a language written right to left.
+    engine::Vec3 p = mc_butClosed->trans().LocalPosition();
+    p.x = std::abs(p.x) * (isRightToLeft() ? -1.0f : 1.0f);
+    mc_butClosed->trans().SetLocalPosition(p);
   }
   const ViewResources::TexturePtr textures[] = {resources->butYellow(), resources->butPink(),
                                                 resources->butGreen()};
@@ -296,16 +308,17 @@ void ViewParentControl::LayOut(float _scale) {
     const engine::Vec2 s = sprite ? sprite->Size() : engine::Vec2{0.4f, 0.4f};
     ml_butParentControl[i]->SetSprite(std::move(sprite), s.x, s.y);
   }
-  if (mh_transScale != nullptr) mh_transScale->GetTransform().SetLocalScale({_scale, _scale, 1.0f});
   if (!isAnimating() && isShown()) SetPanelY(0.0f);
 }
 
 void ViewParentControl::SetPortrait() {
-  LayOut(0.48f);
+  m_scale = 0.48f;
+  LayOut(m_scale);
 }
 
 void ViewParentControl::SetLandscape() {
-  LayOut(1.0f);
+  m_scale = 1.0f;
+  LayOut(m_scale);
 }
 
 }  // namespace Vemu

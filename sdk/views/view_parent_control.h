@@ -2,9 +2,10 @@
 // The parental gate (IViewParentControl). A panel slides up over a dimmed screen with a sum of
 // two different addends (the sum 5 to 9) and three number buttons, exactly one of which shows the
 // sum, all three different. The right answer pops into the answer slot and the gate slides out
-// answering _YES; a wrong one shakes the sum and makes a new problem; the close button slides it
-// out answering _ESC. While the gate animates (sliding in, the pop, the shake, sliding out) every
-// press is ignored, the close button's included.
+// answering _YES; a wrong one shakes the sum and slides the gate out answering _NO (one try per
+// opening, and every opening a new problem); the close button slides it out answering _ESC. While
+// the gate animates (sliding in, the pop, the shake, sliding out) every press is ignored, the close
+// button's included.
 //
 // Template fields (besides AView's): mh_trans (the panel), mc_spRenFon, mh_collider,
 // mc_spRenFrameBg, mc_butClosed, mh_transScale, mac_scaleHit, mac_hideng, mh_transNumbers,
@@ -89,6 +90,8 @@ class ViewParentControl final : public AView, public IViewParentControl {
   int m_addend2 = 0;
   DL_OnButtonResponce mDl_onFinish;
   float m_angle = 0.0f;
+  bool m_isMissed = false;
+  float m_scale = 1.0f;
   bool m_isInit = false;
 };
 

@@ -14,6 +14,7 @@
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_center_views.h"
+#include "sdk/views/i_view_parent_control.h"
 #include "sdk/views/i_views_full_screens.h"
 #include "sdk/views/locales.h"
 #include "sdk/views/view_resources.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr float kChosenLook = 0.5f;
 const engine::Color kStarOn = engine::Color::FromHex("#FFD23F");
-const engine::Color kStarOff = engine::Color::FromHex("#D9DEE6");
+const engine::Color kStarOff = engine::Color::FromHex("#7D8A9C");
 
 }  // namespace
 
@@ -133,8 +134,18 @@ engine::Routine ViewRateApp::IEChosen(int _stars) {
   const int least =
       TRate::_MIN_COUNT_STAR_FOR_SHOW > 0 ? TRate::_MIN_COUNT_STAR_FOR_SHOW : kMinStarsDefault;
   if (_stars >= least) {
-    if (IVemuCenterViews* center = IVemuCenterViews::_this()) center->RateAppGotoMarket();
-    Finish(EButtonResponse::_YES);
+    // The store is a link out of the program: only past the parental gate.
+    IViewParentControl* gate = IViewParentControl::_this();
+    if (gate == nullptr) {
+      Finish(EButtonResponse::_YES);
+      co_return;
+    }
+    gate->Show([this](EButtonResponse _gate) {
+      if (_gate == EButtonResponse::_YES) {
+        if (IVemuCenterViews* center = IVemuCenterViews::_this()) (void)center->RateAppGotoMarket();
+      }
+      Finish(EButtonResponse::_YES);
+    });
   } else {
     Finish(EButtonResponse::_NO);
   }

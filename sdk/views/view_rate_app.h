@@ -2,8 +2,9 @@
 // The rate-the-app panel (IViewRateApp): a built-in title per language and five stars. Choosing a
 // star lights the stars up to it and, after a short look, answers once: _YES when the rating
 // reaches the least worth taking to the store (the server's, 4 until it has said), and the store
-// page opens; _NO below it. The close button answers _ESC. The answer goes to the caller and, as
-// the rate-app result, to the servers. While the panel is up the full-screen touch blockers are.
+// page opens if a grown-up then passes the parental gate; _NO below it. The close button answers
+// _ESC. The answer goes to the caller and, as the rate-app result, to the servers. While the panel
+// is up the full-screen touch blockers are.
 //
 // Template fields (besides AView's): mh_spRenBG, mh_spRenTitle, mh_textTitle, mh_transObjStars,
 // mhl_spRenStars (each star's object carries a button), mc_butCancel.

@@ -160,18 +160,39 @@ void ViewSettings::SetLanguage() {
        {mc_subViewSettingMain, mc_subViewSettingLegal, mc_subViewSettingSuport}) {
     if (page != nullptr) page->SetLanguage();
   }
-  PlaceTabs();
+  // Laid out again: the direction of writing may have changed.
+  LayOut(m_isPortrait);
 }
 
 void ViewSettings::PlaceTabs() {
   const float a = m_isPortrait ? 0.028f : 0.055f;
   const float b = m_isPortrait ? 0.03f : 0.08f;
+  // The row stays on the screen, left of the play button in landscape: when the labels are too
+  // wide together each gets its share of the room (shrunk, then wrapped).
+  if (const IVemuViews* views = IVemuViews::_this()) {
+    const float room = views->screenFullSize().x - 2.0f * b - (m_isPortrait ? 0.0f : 0.55f) -
+                       a * static_cast<float>(ml_buttonSubViewType.size() - 1);
+    float total = 0.0f;
+    for (ButtonTextLine* tab : ml_buttonSubViewType) {
+      if (tab == nullptr) continue;
+      tab->LimitWidth(0.0f);  // measured whole first
+      total += tab->width();
+    }
+    if (total > room && total > 0.0f) {
+      for (ButtonTextLine* tab : ml_buttonSubViewType) {
+        if (tab != nullptr) tab->LimitWidth(room * tab->width() / total);
+      }
+    }
+  }
+  // From the left edge, or from the right one for a language written right to left (the tabs
+  // then anchored at their right ends).
+  const float dir = isRightToLeft() ? -1.0f : 1.0f;
   float x = b;
   for (std::size_t i = 0; i < ml_buttonSubViewType.size(); ++i) {
     ButtonTextLine* tab = ml_buttonSubViewType[i];
     if (tab == nullptr) continue;
     engine::Vec3 p = tab->trans().LocalPosition();
-    p.x = x;
+    p.x = x * dir;
     tab->trans().SetLocalPosition(p);
     x += tab->width() + a;
   }
@@ -201,8 +222,14 @@ void ViewSettings::LayOut(bool _isPortrait) {
       collider->SetSize(size);
     }
   }
-  if (mh_transLeft != nullptr) mh_transLeft->GetTransform().SetLocalPosition({left, 0.0f, 0.0f});
-  if (mh_transRight != nullptr) mh_transRight->GetTransform().SetLocalPosition({-left, 0.0f, 0.0f});
+  // A language written right to left puts the tabs on the right and the play button on the left.
+  const float dir = isRightToLeft() ? -1.0f : 1.0f;
+  if (mh_transLeft != nullptr) {
+    mh_transLeft->GetTransform().SetLocalPosition({left * dir, 0.0f, 0.0f});
+  }
+  if (mh_transRight != nullptr) {
+    mh_transRight->GetTransform().SetLocalPosition({-left * dir, 0.0f, 0.0f});
+  }
   if (mh_transTop != nullptr) mh_transTop->GetTransform().SetLocalPosition({0.0f, 1.0f, -0.01f});
   const float bar = _isPortrait ? 0.3f : 0.36f;
   if (mc_spRenTopFon != nullptr) {
@@ -229,16 +256,16 @@ void ViewSettings::LayOut(bool _isPortrait) {
     if (mc_butPlay->text() != nullptr) mc_butPlay->text()->SetFontSize(64);
     // On the right edge node. Portrait: centred at the bottom; landscape: at the right end of
     // the top bar.
-    mc_butPlay->trans().SetLocalPosition(_isPortrait ? engine::Vec3{left, -1.76f, -0.02f}
-                                                     : engine::Vec3{-0.3f, -0.18f, -0.02f});
+    mc_butPlay->trans().SetLocalPosition(_isPortrait ? engine::Vec3{left * dir, -1.76f, -0.02f}
+                                                     : engine::Vec3{-0.3f * dir, -0.18f, -0.02f});
   }
   for (ButtonTextLine* tab : ml_buttonSubViewType) {
     if (tab == nullptr) continue;
     engine::Vec3 p = tab->trans().LocalPosition();
     p.y = _isPortrait ? -0.23f : -0.27f;
     tab->trans().SetLocalPosition(p);
-    tab->LayOut(engine::TextAnchor::MiddleLeft, _isPortrait ? 44 : 64,
-                _isPortrait ? 0.044f : 0.064f);
+    tab->LayOut(dir < 0.0f ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft,
+                _isPortrait ? 44 : 64, _isPortrait ? 0.044f : 0.064f);
   }
   PlaceTabs();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/bridge/java_object.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/preferences.h"
 #include "plugin/client_identity.h"
 #include "plugin/client_sdk.h"
@@ -145,10 +146,15 @@ TEST_F(ClientSdkTest, BannerHeightsArePixelsForTheWindow) {
     EXPECT_EQ(ClientSdk::BannerHeightPixels(c.windowHeight, c.density), c.pixels)
         << c.windowHeight << " px at density " << c.density;
   }
+  const JavaObject sdk = MakeSdk();
+  // Without a size set, the program's window as it is now.
+  engine::Screen::SetSize(1280, 360);
+  EXPECT_EQ(sdk.CallFloat("BannerGetHeight"), 32.0f);
+  engine::Screen::SetSize(1280, 720);
+  EXPECT_EQ(sdk.CallFloat("BannerGetHeight"), 50.0f);
   ClientSettings s = PluginSettings::Client();
   s.windowHeight = 1500;
   PluginSettings::SetClient(s);
-  const JavaObject sdk = MakeSdk();
   EXPECT_EQ(sdk.CallFloat("BannerGetHeight"), 90.0f);
   EXPECT_EQ(sdk.CallFloat("BannerGetHeightExtra", {1}), 0.0f);
 }

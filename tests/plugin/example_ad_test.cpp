@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/bridge/java_class_registry.h"
@@ -192,6 +193,21 @@ TEST_F(ExampleAdTest, DestroyedAdCallsNothingBack) {
   ad.Call("Load", {std::string("unit"), 0});  // ignored
   ad = JavaObject();                          // joins the ad's thread after the load fell due
   EXPECT_TRUE(recorder.Calls().empty());
+}
+
+// The two switches for tests: a load that never answers, a full-screen ad that never closes.
+TEST_F(ExampleAdTest, LoadsAndFullScreenAdsThatNeverEnd) {
+  Configure([](TestAdSettings& s) { s.neverAnswerLoad = true; });
+  JavaObject hanging = FullScreen(kRewardClassPrefix);
+  hanging.Call("Load", {std::string("unit"), 0});
+  Configure([](TestAdSettings& s) { s.neverCloseFullScreen = true; });
+  JavaObject open = FullScreen(kInterstitialClassPrefix, "_UNITY_ADS");
+  open.Call("Load", {std::string("unit"), 0});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  open.Call("Show");
+  ASSERT_TRUE(recorder.WaitFor(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(recorder.Methods(), (std::vector<std::string>{"OnLoaded", "OnShowing"}));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Plays the game by itself for many days and checks that it never gets stuck or grows.
 
-    soak.py PROGRAM [--days N] [--seed S]
+    soak.py PROGRAM [--days N] [--seed S] [--config FILE]
 
 The program runs headless in its demo mode (fixed 20 ms frames, a fixed seed). Each change of
 level is logged as "level N at T s" (T: game time) and the end of each day as "day N is over".
 The soak fails when a level lasts longer than its bound in game time, when no change comes for
 a long stretch of wall time (a dead end), when the program ends early, or when the resident
 memory at the end of the last day is more than a small margin above the end of the second day
-(the first day warms every cache up).
+(the first day warms every cache up). --config passes a settings file to the program (the
+advertising demonstration, say: ads must never make a level that does not end).
 """
 import argparse
 import os
@@ -37,11 +38,14 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--days", type=int, default=10)
     parser.add_argument("--seed", type=int, default=42)
+    parser.add_argument("--config")
     args = parser.parse_args()
 
     data = tempfile.mkdtemp(prefix="kg-soak-")
     command = [args.program, "--headless", "--autoplay", "--dt", "0.02", "--size", "320x180",
                "--seed", str(args.seed), "--data-dir", data]
+    if args.config:
+        command += ["--config", args.config]
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                text=True, errors="replace")
     lines = []

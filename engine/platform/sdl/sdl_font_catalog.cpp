@@ -45,6 +45,9 @@ bool LoadFontconfig(Fontconfig& fc) {
 }
 
 constexpr std::string_view kExtensions[] = {".ttf", ".otf", ".ttc"};
+// A face for Chinese, Japanese and Korean when Noto Sans CJK is not installed: WenQuanYi Micro
+// Hei (fonts-wqy-microhei, 5 MB) has Chinese characters, kana and Hangul.
+constexpr std::string_view kCjkFallbacks[] = {"wqy-microhei"};
 
 bool IsFontFile(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
@@ -171,7 +174,18 @@ std::vector<FontFace> SdlFontCatalog::Chain(std::string_view name, CjkRegion reg
        {"NotoSans", "NotoSansArabic", "NotoSansHebrew", "NotoSansThai", "NotoSansDevanagari"}) {
     add(Face(std::string(family) + "-" + weight));
   }
+  const std::size_t withoutCjk = chain.size();
   add(Face("NotoSansCJK-" + weight, static_cast<long>(region)));
+  if (chain.size() == withoutCjk) {
+    // Noto CJK is large and may be left out: a small face with Chinese characters, kana and
+    // Hangul in one form keeps those texts readable, if not in their region's own shapes.
+    for (const std::string_view fallback : kCjkFallbacks) {
+      if (auto file = Find(fallback)) {
+        add(FontFace{*file, 0, std::string(fallback)});
+        break;
+      }
+    }
+  }
   return chain;
 }
 

@@ -3,12 +3,12 @@
 // face (Comfortaa Bold, a round face children read easily, when none is named), then Noto Sans for
 // Latin, Cyrillic and Greek, Noto Sans Arabic, Hebrew, Thai and Devanagari, and Noto Sans CJK with
 // the face of the region (its collection holds Japanese, Korean, simplified, traditional and
-// Hong Kong forms). The fallbacks follow the weight of the named face. Names are file names
-// without extension, looked up first in the program's own folders (the resources' "Fonts"
-// folder: "<folder>/<name>.ttf", .otf or .ttc, nothing listed), then among the fonts the
-// desktop's font configuration knows (fontconfig, asked once for the files of every installed
-// font, on a thread of its own from the catalog's making: a first lookup waits for it); a name
-// with a '/' is a resource path.
+// Hong Kong forms), or WenQuanYi Micro Hei for all three languages when Noto CJK is absent. The
+// fallbacks follow the weight of the named face. Names are file names without extension, looked up
+// first in the program's own folders (the resources' "Fonts" folder: "<folder>/<name>.ttf", .otf or
+// .ttc, nothing listed), then among the fonts the desktop's font configuration knows (fontconfig,
+// asked once for the files of every installed font, on a thread of its own from the catalog's
+// making: a first lookup waits for it); a name with a '/' is a resource path.
 
 #include <filesystem>
 #include <future>

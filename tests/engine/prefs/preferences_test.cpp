@@ -184,10 +184,10 @@ TEST_F(PreferencesTest, DataFolderFollowsXdgThenHome) {
     std::string expected;
   };
   const std::string t = temp.Path().string();
-  for (const Case& c : {Case{"/xdg/data", "/h", "/xdg/data/kindergarten"},
-                        Case{nullptr, "/h", "/h/.local/share/kindergarten"},
-                        Case{"", "/h", "/h/.local/share/kindergarten"},
-                        Case{"relative/data", "/h", "/h/.local/share/kindergarten"}}) {
+  for (const Case& c : {Case{"/xdg/data", "/h", "/xdg/data/com.rodozor.kindergarten"},
+                        Case{nullptr, "/h", "/h/.local/share/com.rodozor.kindergarten"},
+                        Case{"", "/h", "/h/.local/share/com.rodozor.kindergarten"},
+                        Case{"relative/data", "/h", "/h/.local/share/com.rodozor.kindergarten"}}) {
     c.xdg != nullptr ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", c.home, 1);
     Preferences::SetDataDirectory({});  // back to the default; nothing is read until asked

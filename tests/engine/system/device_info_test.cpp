@@ -33,7 +33,7 @@ TEST(DeviceInfoTest, OsVersionIsTheKernelAndThePrettyName) {
       DeviceInfo::OsVersionFrom("Linux", "6.1.0-18-amd64",
                                 "NAME=\"Debian GNU/Linux\"\n"
                                 "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
-      "Linux 6.1.0-18-amd64 (Debian GNU/Linux 12 (bookworm))");
+      "Linux 6.1.0 (Debian GNU/Linux 12 (bookworm))");
   EXPECT_EQ(DeviceInfo::OsVersionFrom("Linux", "6.8.0", "PRETTY_NAME='Arch \"rolling\"'\n"),
             "Linux 6.8.0 (Arch \"rolling\")");
   EXPECT_EQ(DeviceInfo::OsVersionFrom("Linux", "6.8.0", "PRETTY_NAME=\"say \\\"hi\\\"\""),
@@ -44,13 +44,31 @@ TEST(DeviceInfoTest, OsVersionIsTheKernelAndThePrettyName) {
   EXPECT_EQ(DeviceInfo::OsVersionFrom("Linux", "5.10", ""), "Linux 5.10");
 }
 
-TEST(DeviceInfoTest, LiveValuesAreNeverEmpty) {
-  EXPECT_FALSE(System::DeviceName().empty());
-  EXPECT_FALSE(System::DeviceModel().empty());
+TEST(DeviceInfoTest, MakerIsTheFirmwareVendorAndTheKernelOnlyItsNumber) {
+  struct Case {
+    const char* release;
+    const char* number;
+  };
+  for (const Case& c : {Case{"6.1.0-18-amd64", "6.1.0"}, Case{"6.8.0-johns-laptop", "6.8.0"},
+                        Case{" 5.10.\n", "5.10"}, Case{"custom", ""}}) {
+    EXPECT_EQ(DeviceInfo::KernelNumber(c.release), c.number) << c.release;
+  }
+  EXPECT_EQ(DeviceInfo::MakerFrom("LENOVO\n"), "LENOVO");
+  EXPECT_EQ(DeviceInfo::MakerFrom("To Be Filled By O.E.M."), "");
+  EXPECT_EQ(DeviceInfo::OsVersionFrom("Linux", "6.8.0-anna", ""), "Linux 6.8.0");
+}
+
+// Nothing the service layer reports carries the machine's name.
+TEST(DeviceInfoTest, LiveValuesNeverNameTheMachine) {
   utsname names{};
   ASSERT_EQ(::uname(&names), 0);
-  EXPECT_TRUE(System::OsVersion().starts_with(std::string(names.sysname) + " " + names.release))
+  const std::string host = names.nodename;
+  EXPECT_NE(System::DeviceMaker(), host);
+  EXPECT_FALSE(System::DeviceModel().empty());
+  EXPECT_EQ(System::DeviceModel().find(host), std::string::npos);
+  EXPECT_TRUE(System::OsVersion().starts_with(std::string(names.sysname) + " "))
       << System::OsVersion();
+  EXPECT_EQ(System::OsVersion().find(host), std::string::npos);
 }
 
 }  // namespace

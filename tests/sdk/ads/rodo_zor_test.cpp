@@ -66,11 +66,41 @@ TEST_F(RodoZorTest, RunTimeSettingsChangeAsAsked) {
 
   ads.BannerSetGravity(Vemu::EGravity::TOP);  // banners are off: the gravity is still kept
   EXPECT_EQ(ads._eBannerGravity(), Vemu::EGravity::TOP);
+}
 
-  ads.SetKidsMode(true);
-  ads.SetContentRating(Vemu::EContentRating::_TEEN);
-  EXPECT_TRUE(ads._isKidsMode());
-  EXPECT_EQ(ads._eContentRating(), Vemu::EContentRating::_TEEN);
+// The template's kids mode and rating are a floor the configuration may tighten, never loosen
+// (unless the floor is switched off).
+TEST_F(RodoZorTest, KidsModeAndRatingAreAFloor) {
+  using Vemu::EContentRating;
+  struct Case {
+    bool floor;
+    bool templateKids;
+    EContentRating templateRating;
+    bool serverKids;
+    EContentRating serverRating;
+    bool kids;
+    EContentRating rating;
+  };
+  const std::vector<Case> cases = {
+      {true, true, EContentRating::_CHILDREN, false, EContentRating::_ADULT, true,
+       EContentRating::_CHILDREN},
+      {true, false, EContentRating::_TEEN, true, EContentRating::_CHILDREN, true,
+       EContentRating::_CHILDREN},
+      {true, false, EContentRating::_TEEN, false, EContentRating::_ADULT, false,
+       EContentRating::_TEEN},
+      {false, true, EContentRating::_CHILDREN, false, EContentRating::_ADULT, false,
+       EContentRating::_ADULT},
+  };
+  for (const Case& c : cases) {
+    settings.m_isKidsModeFloor = c.floor;
+    settings.m_isKidsMode = c.templateKids;
+    settings.me_contentRating = c.templateRating;
+    Use();
+    ads.SetKidsMode(c.serverKids);
+    ads.SetContentRating(c.serverRating);
+    EXPECT_EQ(ads._isKidsMode(), c.kids) << c.floor << c.templateKids;
+    EXPECT_EQ(ads._eContentRating(), c.rating) << c.floor << c.templateKids;
+  }
 }
 
 TEST_F(RodoZorTest, PackageNameByStoreFallsBackToTheAppsOwnIdentifier) {

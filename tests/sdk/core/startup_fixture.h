@@ -56,9 +56,15 @@ class TestGameStart final : public engine::Component {
     GameLog().push_back("game start");
     Vemu::IVemuPreloader::IsVemu([] {
       GameLog().push_back("sdk ready");
-      Vemu::IFader::_this()->StartingFrom50([] {
+      // As the game does, it goes on without the SDK's parts that are missing.
+      Vemu::IFader* fader = Vemu::IFader::_this();
+      if (fader == nullptr) {
+        GameLog().push_back("no fader");
+        return;
+      }
+      fader->StartingFrom50([] {
         GameLog().push_back("faded in");
-        Vemu::IRodoZor::_this()->BannerShow();
+        if (Vemu::IRodoZor* ads = Vemu::IRodoZor::_this()) ads->BannerShow();
       });
     });
   }
@@ -147,6 +153,19 @@ struct StartupFixture : ::testing::Test {
         << R"("components":[{"type":"TestGameStart"}]}]})";
     std::ofstream(resources.Path() / "scenes.json")
         << R"({"scenes":["Scenes/preloader","Scenes/game"]})";
+  }
+
+  // The SDK folder as a real folder of links, without `_file` or with `_file` holding `_text`.
+  void ReplaceSdkFile(const std::string& _file, const std::string* _text) const {
+    namespace fs = std::filesystem;
+    const fs::path vemu = resources.Path() / "Vemu";
+    fs::remove_all(vemu);
+    fs::create_directories(vemu);
+    for (const fs::directory_entry& e :
+         fs::directory_iterator(fs::path(KG_RESOURCE_DIR) / "Vemu")) {
+      if (e.path().filename() != _file) fs::create_symlink(e.path(), vemu / e.path().filename());
+    }
+    if (_text != nullptr) std::ofstream(vemu / _file) << *_text;
   }
 
   // Frames of `_dt` until `_done` holds or `_maxSeconds` of wall time have passed; the plug-in

@@ -11,6 +11,7 @@
 #include "engine/prefs/preferences.h"
 #include "sdk/core/notification.h"
 #include "sdk/core/vemu_notification.h"
+#include "sdk/views/locales.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct VemuNotificationTest : ::testing::Test {
   void SetUp() override {
     engine::Preferences::SetDataDirectory(dataDir.Path());
     engine::Preferences::DeleteAll();
+    engine::Preferences::SetInt(Vemu::Locales::mk_language, 10);
     Notification::SetClock([this] { return now; });
     Notification::SetDesktopPermission(true);
   }
@@ -57,6 +59,26 @@ TEST_F(VemuNotificationTest, EveryStartReplacesTheOneReminder) {
   EXPECT_EQ(record[0].channel, VemuNotification::CHANNEL_ID);
   EXPECT_NE(record[0].id, first);
   EXPECT_EQ(engine::Preferences::GetInt(Notification::mk_notification), record[0].id);
+}
+
+// The reminder speaks the language the child plays in; English when that has no texts.
+TEST_F(VemuNotificationTest, TheReminderIsInTheChosenLanguage) {
+  struct Case {
+    int language;
+    const char* title;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{30, "Привет!", "Пора играть"}, Case{1, "مرحبًا!", "حان وقت اللعب"},
+        Case{22, "こんにちは!", "あそぶ時間だよ"}, Case{36, "สวัสดี!", "ได้เวลาเล่นแล้ว"},
+        Case{5, "Hello!", "It's time to play"}}) {
+    engine::Preferences::SetInt(Vemu::Locales::mk_language, c.language);
+    StartApp();
+    const auto record = Notification::ReadRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].title, c.title) << c.language;
+    EXPECT_EQ(record[0].text, c.text) << c.language;
+  }
 }
 
 TEST_F(VemuNotificationTest, WithoutThePermissionNothingIsScheduledAndTheOldOneStays) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/runtime/application.h"
 #include "sdk/net/dev_info.h"
@@ -146,6 +147,44 @@ TEST_F(VemuStartupTest, AQuitDoesNotWaitLongForASlowServer) {
   EXPECT_TRUE(RunUntil([] { return !Vemu::ThreadTimer::Instance()->_isRun(); }, 8.0));
   EXPECT_EQ(Requests("/api/session").size(), 1u);
 }
+
+// A missing or unreadable SDK template is said in one log line and the game goes on without the
+// SDK's parts, never a black screen for ever.
+struct BrokenTemplate {
+  const char* file;
+  const char* text;  // null: the file is missing
+  const char* said;
+};
+
+struct BrokenTemplateTest : StartupFixture, ::testing::WithParamInterface<BrokenTemplate> {};
+
+TEST_P(BrokenTemplateTest, IsLoggedAndTheGameGoesOnWithoutIt) {
+  const BrokenTemplate& c = GetParam();
+  const std::string text = c.text != nullptr ? c.text : "";
+  ReplaceSdkFile(c.file, c.text != nullptr ? &text : nullptr);
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&errors](engine::LogLevel _level, std::string_view, std::string_view _t) {
+    if (_level == engine::LogLevel::Error) errors.emplace_back(_t);
+  });
+  ASSERT_TRUE(engine::SceneLoader::LoadScene(0));
+  const bool started = RunUntil([] { return Has("sdk ready"); }, 5.0);
+  engine::Log::SetSink({});
+  EXPECT_TRUE(started);
+  EXPECT_EQ(ActiveSceneIndex(), 1);
+  bool said = false;
+  for (const std::string& e : errors) said = said || e.find(c.said) != std::string::npos;
+  EXPECT_TRUE(said) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sdk, BrokenTemplateTest,
+    ::testing::Values(
+        BrokenTemplate{"vemuViews.json", nullptr, "no template Vemu/vemuViews"},
+        BrokenTemplate{"vemuViews.json", "{ not json", "Vemu/vemuViews is unreadable"},
+        BrokenTemplate{"vemuViews.json", R"({"object":{"name":"x"}})",
+                       "Vemu/vemuViews is unreadable"},
+        BrokenTemplate{"vemuCenter.json", nullptr, "Vemu/vemuCenter is missing"},
+        BrokenTemplate{"vemuCenter.json", "{ not json", "Vemu/vemuCenter is unreadable"}));
 
 }  // namespace
 }  // namespace kg_test

@@ -120,7 +120,7 @@ TEST_F(DevInfoTest, WithoutASourceTheEngineSystemIsReadOnEveryCall) {
   EXPECT_EQ(info.SCREEN_HEIGHT(), 1920);
   EXPECT_EQ(info.SCREEN_ORIENTATION(), 1);
   EXPECT_EQ(info.MAKE(),
-            engine::System::DeviceName().empty() ? "Desktop" : engine::System::DeviceName());
+            engine::System::DeviceMaker().empty() ? "Desktop" : engine::System::DeviceMaker());
   // The window turns and the language changes: the next call sees it.
   ::setenv("LC_ALL", "uk_UA.UTF-8", 1);
   engine::Screen::SetSize(2000, 1000);

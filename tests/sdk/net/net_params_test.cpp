@@ -36,7 +36,7 @@ std::vector<std::string> Names(const PostParams& _params) {
 struct NetParamsTest : ::testing::Test {
   kg_test::FakeDevInfo device;
   NetParamsContext children{false, EContentRating::_CHILDREN, "6.1.4.3"};
-  NetParamsContext teen{true, EContentRating::_TEEN, "6.1.4.3"};
+  NetParamsContext teen{true, EContentRating::_TEEN, "6.1.4.3", false};
 };
 
 TEST_F(NetParamsTest, InitCarriesEveryFieldInOrder) {
@@ -80,6 +80,37 @@ TEST_F(NetParamsTest, UserFieldsOnlyOutsideTheChildrensRating) {
   // The scenario fetch ends with its user fields, without a type list.
   const std::vector<std::string> fetch = Names(NetParams::QuratorScenarioGet(device, teen, 2, 1));
   EXPECT_EQ(fetch.back(), "Gender");
+}
+
+// What leaves the machine for each audience: the user fields only outside kids mode and outside
+// the children's rating; nothing else changes.
+TEST_F(NetParamsTest, KidsModeAndRatingDecideExactlyWhichFieldsGoOut) {
+  device.yob = 2001;
+  device.gender = "F";
+  const std::vector<std::string> base = {
+      "Bundle",   "GAID",      "GaidType",          "OSint", "Test", "SDKVerC", "BundleVer",
+      "H",        "W",         "ScreenOrientation", "Lang",  "OSV",  "Make",    "Model",
+      "AdTypeId", "ResetQueue"};
+  std::vector<std::string> withUser = base;
+  withUser.insert(withUser.end(), {"YOB", "Gender"});
+  struct Case {
+    bool kids;
+    EContentRating rating;
+    const std::vector<std::string>* fields;
+  };
+  for (const Case& c :
+       {Case{true, EContentRating::_CHILDREN, &base}, Case{true, EContentRating::_TEEN, &base},
+        Case{true, EContentRating::_ADULT, &base}, Case{false, EContentRating::_CHILDREN, &base},
+        Case{false, EContentRating::_TEEN, &withUser},
+        Case{false, EContentRating::_ADULT, &withUser}}) {
+    const NetParamsContext context{false, c.rating, "6.1.4.3", c.kids};
+    EXPECT_EQ(Names(NetParams::QuratorScenarioGet(device, context, 1, 1)), *c.fields)
+        << c.kids << " " << static_cast<int>(c.rating);
+    for (const auto& [name, value] : Pairs(NetParams::CrashReport(device, context, "d", "r", 0))) {
+      EXPECT_NE(name, "YOB");
+      EXPECT_NE(name, "Gender");
+    }
+  }
 }
 
 TEST_F(NetParamsTest, EmptyValuesAreLeftOut) {

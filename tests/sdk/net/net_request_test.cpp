@@ -4,6 +4,7 @@
 // back, and every failure (error status, hung server, corrupt gzip, empty answer) ending in the
 // normal failure path rather than a stall.
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <any>
@@ -117,6 +118,21 @@ TEST_F(NetRequestTest, EveryCommandGoesToItsPath) {
   EXPECT_EQ(FieldOf(rate[0], "RuleId"), "-1");
   EXPECT_EQ(FieldOf(rate[0], "VemuAdId"), "<none>");
   EXPECT_EQ(answers.size(), 3u);  // scenario fetch, reward and rate-app answer their callbacks
+
+  // Nothing sent names the machine or its owner: the host name is in no field of any request.
+  utsname names{};
+  ASSERT_EQ(::uname(&names), 0);
+  const std::string hostName = names.nodename;
+  for (const auto& r : Requests("")) {
+    for (const std::string& name : FieldNames(r)) {
+      if (hostName.size() >= 3) {
+        EXPECT_EQ(FieldOf(r, name).find(hostName), std::string::npos) << name;
+      }
+    }
+    if (r.path == "/report") {
+      EXPECT_NE(FieldOf(r, "Make"), hostName);
+    }
+  }
 }
 
 TEST_F(NetRequestTest, InstallSuccessClearsTheFirstStart) {
@@ -344,6 +360,23 @@ TEST_F(NetRequestTest, OutageOfTheWholeStartUpGivesTheFallbackRules) {
   ASSERT_EQ(crash.size(), 1u);
   EXPECT_EQ(FieldOf(crash[0], "Details"), "U_SDK: TQurator_Scenario: ParseScenario : _SELECT: ???");
   Qurator::Destroy();
+}
+
+}  // namespace
+}  // namespace Vemu
+
+namespace Vemu {
+namespace {
+
+// Offline (no server address at all) a queued report is let go rather than retried all session.
+TEST_F(NetRequestTest, OfflineQueuedReportsAreLetGo) {
+  Start(NetSettings{});
+  Net().SendEventShowing(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, EAdUnitPrice::_HIGH, 0, "");
+  Net().CrashError("Scenario", "Test", "1", "x");
+  EXPECT_EQ(Net().QueuedCount(), 2u);
+  Advance(1.0f);
+  EXPECT_EQ(Net().QueuedCount(), 0u);
+  EXPECT_TRUE(Requests("").empty());
 }
 
 }  // namespace

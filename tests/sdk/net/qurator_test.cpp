@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "sdk/base/ad_clock.h"
 #include "sdk/base/umtd.h"
 #include "sdk/net/qurator.h"
 #include "sdk/net/thread_timer.h"
@@ -174,7 +175,7 @@ TEST_F(QuratorTest, QueuesOfTypesNotInUseAreDropped) {
   EXPECT_EQ(banner.lists.size(), 1u);
 }
 
-TEST_F(QuratorTest, AWaitingListIsNeverReplaced) {
+TEST_F(QuratorTest, ANewerListReplacesOneWaiting) {
   core.answerAtOnce = {{2, true}};
   Q().OnInit(Answer({}), EAdUnitType::_SELECT);
   FinishStartUp();
@@ -184,9 +185,26 @@ TEST_F(QuratorTest, AWaitingListIsNeverReplaced) {
   EXPECT_EQ(banner.LastNetworks(), (std::vector<int>{2}));
   EXPECT_TRUE(interstitial.lists.empty());
   EXPECT_TRUE(Q().HasWaitingRules(EAdUnitType::_INTERSTITIAL));
-  // The interstitial's own answer is skipped; the waiting list is handed over instead.
+  // The interstitial's own, newer answer replaces the list that waited.
   Q().OnScenarioGet(Answer({{1, {2}}}), EAdUnitType::_INTERSTITIAL, false);
-  EXPECT_EQ(interstitial.LastNetworks(), (std::vector<int>{1}));
+  EXPECT_EQ(interstitial.LastNetworks(), (std::vector<int>{2}));
+  EXPECT_FALSE(Q().HasWaitingRules(EAdUnitType::_INTERSTITIAL));
+}
+
+TEST_F(QuratorTest, ANetworkThatNeverAnswersIsRejectedAfterTenSeconds) {
+  std::int64_t now = 1000;
+  AdClock::SetSource([&now] { return now; });
+  Q().OnInit(Answer({}), EAdUnitType::_SELECT);
+  FinishStartUp();
+  Q().OnInit(Answer({{0, {7}}}), EAdUnitType::_BANNER);
+  ASSERT_EQ(core.asked, (std::vector<int>{7}));
+  Q().CheckNetworkInitTimeouts(now + 9);
+  EXPECT_TRUE(banner.lists.empty());
+  Q().CheckNetworkInitTimeouts(now + 10);
+  EXPECT_EQ(Q().NetworkStatus().at(EAdNetworkType::_APPLOVIN)._eAdNetworkInitStatus(),
+            Qurator::EAdNetworkInitStatus::_REJECTED);
+  EXPECT_EQ(banner.LastNetworks(), (std::vector<int>{7}));
+  AdClock::SetSource({});
 }
 
 TEST_F(QuratorTest, AFetchAsksForNoNetwork) {

@@ -108,7 +108,8 @@ class FakeRodoZor final : public IRodoZor, public IRodoZorGet {
   [[nodiscard]] engine::Color _backgroungColor() const override { return {}; }
   [[nodiscard]] EGravity _eBannerGravity() const override { return EGravity::BOTTOM; }
   [[nodiscard]] bool _interstitialIsUse() const override { return interstitialIsUse; }
-  [[nodiscard]] int _interstitialPeriodShow() const override { return 0; }
+  int interstitialPeriod = 0;
+  [[nodiscard]] int _interstitialPeriodShow() const override { return interstitialPeriod; }
   [[nodiscard]] bool _rewardIsUse() const override { return rewardIsUse; }
   [[nodiscard]] bool _gameTopIsUse() const override { return gameTopIsUse; }
 };
@@ -196,6 +197,7 @@ class FakeBanner final : public IScenarioBanner, public IAdUnitLoader {
   [[nodiscard]] bool _isShowing() const override { return showing; }
   [[nodiscard]] bool _isPause() const override { return paused; }
   void OnTimerFinish() override { ++finished; }
+  void SetPause(bool _isPause) override { paused = _isPause; }
   [[nodiscard]] int _showTime() const override { return showTime; }
   void _showTime(int _value) override { showTime = _value; }
 };

@@ -181,6 +181,20 @@ TEST_F(WireRecordsTest, RulesAreBuiltByTheNetworkFlags) {
   EXPECT_EQ(TQurator_Scenario::CreateRulesInScenario(answer->Q[0]).size(), 2u);
 }
 
+// The price level picks one of three ad unit ids: a rule outside them is dropped when built.
+TEST_F(WireRecordsTest, RulesWithAPriceLevelOutsideTheIdsAreDropped) {
+  std::string error;
+  const auto answer = TQurator_Scenario::Read(R"({"Q":[{"A":0,"R":[
+      {"U":1,"A":3,"L":-1,"P":3},{"U":2,"A":4,"L":-1,"P":-1},{"U":3,"A":3,"L":-1,"P":2}]}]})",
+                                              error);
+  ASSERT_TRUE(answer) << error;
+  const auto rules = TQurator_Scenario::CreateRulesInScenario(answer->Q[0]);
+  ASSERT_EQ(rules.size(), 1u);
+  EXPECT_EQ(rules[0]->GetRuleId(), 3);
+  ASSERT_EQ(net.crashes.size(), 2u);
+  EXPECT_EQ(net.crashes[0].code, "403");
+}
+
 TEST_F(WireRecordsTest, GameTopRulesNeedGameOffers) {
   std::string error;
   const auto answer = TQurator_Scenario::Read(

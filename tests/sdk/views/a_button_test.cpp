@@ -56,6 +56,22 @@ TEST_F(AButtonTest, HidingTheScreenMidPressLeavesTheButtonReadyAndAtItsSize) {
   EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_LAITER});
 }
 
+// The settings' switches are laid out at 0.8 (portrait) and 1.3 (landscape); a press pops around
+// that scale and ends on it, however it ends.
+TEST_F(AButtonTest, APressKeepsTheScaleTheButtonWasLaidOutAt) {
+  for (const float laidOut : {0.8f, 1.3f}) {
+    OpenQuit();
+    Later().trans().SetLocalScale({laidOut, laidOut, 1.0f});
+    Tap(Later().Object());
+    Frames(4);
+    EXPECT_GT(Later().trans().LocalScale().x, laidOut * 0.9f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(Later().trans().LocalScale().x, laidOut);
+    EXPECT_FLOAT_EQ(Later().trans().LocalScale().y, laidOut);
+  }
+  EXPECT_EQ(answers.size(), 2u);
+}
+
 TEST_F(AButtonTest, ATapOnNothingOrOnAColliderWithoutAButtonDoesNothing) {
   OpenQuit();
   TapAt({0.0f, 0.95f});  // the backdrop blocker only

@@ -86,13 +86,40 @@ TEST_F(FaderTest, BlackToTransparentCallsAtOnceWhenClearAndFadesWhenBlack) {
   EXPECT_EQ(calls, (std::vector<std::string>{"now", "faded"}));
 }
 
-TEST_F(FaderTest, ANewFadeReplacesARunningOneWhoseCallbackNeverComes) {
+// A fade asked for while another runs waits for it and goes on from where the picture is; every
+// callback comes once, in the order asked, and the ones asked for from inside a callback first.
+TEST_F(FaderTest, FadesAskedForDuringAFadeWaitTheirTurnAndEveryCallbackComesOnce) {
   TheFader().StartingTo50(Note("first"));
   Seconds(0.4f);
-  TheFader().StartingTo50(Note("second"));
-  EXPECT_FLOAT_EQ(TheFader().alpha(), 0.0f);  // restarted from clear
-  Seconds(2.0f);
-  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+  float alphaAtSecond = 0.0f;
+  // Already black when its turn comes: it ends at once, without a flash.
+  TheFader().StartingTo50([&] {
+    alphaAtSecond = TheFader().alpha();
+    calls.push_back("second");
+  });
+  TheFader().BlackToTransparent(Note("clear"));
+  EXPECT_EQ(TheFader().waiting(), 2u);
+  EXPECT_GT(TheFader().alpha(), 0.2f);  // the running fade goes on
+  const int frames = FramesUntilCalled(60);
+  EXPECT_GT(frames, 0);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  EXPECT_LE(FramesUntilCalled(3), 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FLOAT_EQ(alphaAtSecond, 1.0f);
+  Seconds(1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "clear"}));
+  EXPECT_FALSE(TheFader().Object().IsActiveSelf());
+
+  calls.clear();
+  TheFader().StartingTo50([this] {
+    calls.push_back("black");
+    TheFader().StartingFrom50(Note("continuation"));
+  });
+  TheFader().StartingTo100(Note("half"), Note("end"));
+  Seconds(5.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"black", "continuation", "half", "end"}));
+  EXPECT_EQ(TheFader().waiting(), 0u);
+  EXPECT_FALSE(TheFader().Object().IsActiveSelf());
 }
 
 TEST_F(FaderTest, WhileFadingNoSdkButtonTakesATap) {

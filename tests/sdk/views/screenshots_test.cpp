@@ -24,6 +24,9 @@
 namespace kg_test {
 namespace {
 
+// English, Russian, Arabic, Japanese: Latin, long Cyrillic words, right to left, no spaces.
+constexpr int kLanguages[] = {10, 30, 1, 22};
+
 struct ScreenshotTest : ViewsFixture {
   std::unique_ptr<engine::sdl::SdlRenderDevice> device;
   std::unique_ptr<engine::RenderSystem> renderer;
@@ -78,7 +81,7 @@ struct ScreenshotTest : ViewsFixture {
 
 // One device per test: text pictures stay on the device they were made for.
 void Dialogs(ScreenshotTest& _t, const std::string& _o) {
-  for (const int language : {10, 1, 22}) {
+  for (const int language : kLanguages) {
     _t.Language(language);
     const std::string l = "_" + std::to_string(language);
     Vemu::IViewParentControl::_this()->Show([](Vemu::EButtonResponse) {});
@@ -113,7 +116,7 @@ void OpenSettings(ScreenshotTest& _t) {
 }
 
 void Settings(ScreenshotTest& _t, const std::string& _o) {
-  for (const int language : {10, 1, 22}) {
+  for (const int language : kLanguages) {
     _t.Language(language);
     const std::string l = "_" + std::to_string(language);
     OpenSettings(_t);
@@ -127,18 +130,21 @@ void Settings(ScreenshotTest& _t, const std::string& _o) {
     _t.Tap(_t.Find("ViewsFullScreens/Settings/Top/Right/Play"));
     _t.Seconds(2.0f);
   }
-  _t.Language(10);
-  Vemu::IViewLanguages::_this()->Show([] {}, [] {});
-  _t.Seconds(2.0f);
-  _t.Shot("languages" + _o);
-  _t.Tap(_t.Find("ViewsFullScreens/Languages/Close"));
-  _t.Seconds(2.0f);
-  Vemu::IViewLegal::_this()->Show(
-      Vemu::EButton::_PRIVACY_POLICY, [] {}, [] {});
-  _t.Seconds(2.0f);
-  _t.Shot("legal_privacy" + _o);
-  _t.Tap(_t.Find("ViewsFullScreens/Legal/Close"));
-  _t.Seconds(2.0f);
+  for (const int language : kLanguages) {
+    _t.Language(language);
+    const std::string l = "_" + std::to_string(language);
+    Vemu::IViewLanguages::_this()->Show([] {}, [] {});
+    _t.Seconds(2.0f);
+    _t.Shot("languages" + _o + l);
+    _t.Tap(_t.Find("ViewsFullScreens/Languages/Close"));
+    _t.Seconds(2.0f);
+    Vemu::IViewLegal::_this()->Show(
+        Vemu::EButton::_PRIVACY_POLICY, [] {}, [] {});
+    _t.Seconds(2.0f);
+    _t.Shot("legal_privacy" + _o + l);
+    _t.Tap(_t.Find("ViewsFullScreens/Legal/Close"));
+    _t.Seconds(2.0f);
+  }
 }
 
 TEST_F(ScreenshotTest, ScreensLandscape) {
@@ -147,7 +153,7 @@ TEST_F(ScreenshotTest, ScreensLandscape) {
 }
 
 TEST_F(ScreenshotTest, ScreensPortrait) {
-  Size(540, 960);
+  Size(720, 1280);
   Settings(*this, "_portrait");
 }
 
@@ -157,7 +163,7 @@ TEST_F(ScreenshotTest, DialogsLandscape) {
 }
 
 TEST_F(ScreenshotTest, DialogsPortrait) {
-  Size(540, 960);
+  Size(720, 1280);
   Dialogs(*this, "_portrait");
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/text/text_mesh.h"
 #include "sdk/views/i_view_legal.h"
 #include "sdk/views/view_legal.h"
 #include "tests/sdk/views/views_fixture.h"
@@ -68,6 +69,17 @@ TEST_F(ScrollTest, ATapOnTheLinkOpensTheDocumentsPageAndADragOverItScrollsInstea
   TapAt(Local(Find("ViewsFullScreens/Legal/Scroll/Content/Link")));
   Seconds(0.3f);
   EXPECT_EQ(center.opened, std::vector<std::string>{"https://rodozor.example/terms"});
+
+  // With nothing on the machine to open pages, the link says so; the next showing asks again.
+  auto& label = Find("ViewsFullScreens/Legal/Scroll/Content/Link/Label");
+  const std::string invitation = label.GetComponent<engine::TextMesh>()->Text();
+  center.canOpen = false;
+  TapAt(Local(Find("ViewsFullScreens/Legal/Scroll/Content/Link")));
+  Seconds(0.3f);
+  EXPECT_EQ(center.opened.size(), 2u);
+  EXPECT_EQ(label.GetComponent<engine::TextMesh>()->Text(), "This page could not be opened");
+  Open(Vemu::EButton::_TERMS_OF_USE);
+  EXPECT_EQ(label.GetComponent<engine::TextMesh>()->Text(), invitation);
 }
 
 TEST_F(ScrollTest, PullingPastTheTopSnapsBackInAboutAThirdOfASecond) {

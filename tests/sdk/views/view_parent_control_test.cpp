@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "engine/text/text_mesh.h"
@@ -79,19 +80,6 @@ TEST_F(ParentControlTest, PressesDuringEveryAnimationAreIgnoredAndOnlyTheRightAn
   EXPECT_TRUE(answers.empty());
   EXPECT_TRUE(Gate().isShown());
 
-  // A wrong answer shakes and makes a new problem; the gate stays open, and presses during the
-  // shake are ignored, the right one included.
-  const int oldSum = Gate().rndAnswer();
-  Tap(ButtonWith(false).Object());
-  Seconds(0.3f);
-  ASSERT_TRUE(Gate().isAnimating());
-  Tap(ButtonWith(true).Object());
-  Seconds(1.2f);
-  EXPECT_FALSE(Gate().isAnimating());
-  EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(AnswerSlot(), "?");
-  (void)oldSum;
-
   // The right answer pops in; presses during the pop and the slide out are ignored too.
   Tap(ButtonWith(true).Object());
   Seconds(0.3f);
@@ -101,6 +89,58 @@ TEST_F(ParentControlTest, PressesDuringEveryAnimationAreIgnoredAndOnlyTheRightAn
   Seconds(2.5f);
   EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_YES});
   EXPECT_FALSE(Gate().isShown());
+}
+
+// One try per opening: a wrong answer shakes the sum and ends the gate with "no" (presses during
+// the shake ignored, the right one included); the next opening has a fresh problem.
+TEST_F(ParentControlTest, AWrongAnswerEndsTheGateWithNoAndTheNextOpeningHasAFreshSum) {
+  Open();
+  Seconds(1.0f);
+  const int sum = Gate().rndAnswer();
+  const int addend = Gate().addend1();
+  Tap(ButtonWith(false).Object());
+  Seconds(0.3f);
+  ASSERT_TRUE(Gate().isAnimating());
+  Tap(ButtonWith(true).Object());
+  Seconds(2.5f);
+  EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_NO});
+  EXPECT_FALSE(Gate().isShown());
+
+  bool changed = false;
+  for (int round = 0; round < 8 && !changed; ++round) {
+    Open();
+    Seconds(1.0f);
+    changed = Gate().rndAnswer() != sum || Gate().addend1() != addend;
+    Tap(ButtonWith(true).Object());
+    Seconds(2.5f);
+  }
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(answers.back(), EButtonResponse::_YES);
+}
+
+// A child mashing the three number buttons for six seconds, from many starts: with one try per
+// opening it gets through about one time in three, never more than chance allows.
+TEST_F(ParentControlTest, RandomTappingPassesNoMoreOftenThanOneGuess) {
+  constexpr int kChildren = 60;
+  int passed = 0;
+  for (int seed = 1; seed <= kChildren; ++seed) {
+    engine::Random::Seed(static_cast<std::uint32_t>(seed));
+    std::mt19937 finger(static_cast<std::uint32_t>(seed) * 7919u);
+    answers.clear();
+    Open();
+    for (int tap = 0; tap < 24; ++tap) {  // four taps a second
+      if (Gate().isShown()) {
+        Tap(Gate().buttons()[finger() % Gate().buttons().size()]->Object());
+      }
+      Frames(15);
+    }
+    Seconds(3.0f);
+    ASSERT_EQ(answers.size(), 1u) << seed;
+    if (answers[0] == EButtonResponse::_YES) ++passed;
+  }
+  // One guess in three: 20 expected; three standard deviations (3.65 each) above it at most.
+  EXPECT_LE(passed, 31);
+  EXPECT_GE(passed, 9);  // the buttons do work
 }
 
 TEST_F(ParentControlTest, ClosingBeforeTheAnswerAnswersEscOnce) {

@@ -8,6 +8,8 @@
 
 #include "engine/text/text_mesh.h"
 #include "sdk/views/i_views_full_screens.h"
+#include "sdk/views/parent_control_button.h"
+#include "sdk/views/view_parent_control.h"
 #include "tests/sdk/views/views_fixture.h"
 
 namespace kg_test {
@@ -20,6 +22,9 @@ struct RateTest : ViewsFixture {
   Vemu::ViewRateApp& Rate() {
     return *dynamic_cast<Vemu::ViewRateApp*>(Vemu::IViewRateApp::_this());
   }
+  Vemu::ViewParentControl& Gate() {
+    return *dynamic_cast<Vemu::ViewParentControl*>(Vemu::IViewParentControl::_this());
+  }
   void Open() {
     Rate().Show([this](EButtonResponse _r) { answers.push_back(_r); });
     Frame();
@@ -30,7 +35,20 @@ TEST_F(RateTest, StarsAndTheCloseButtonEachAnswerOnceAndAreReported) {
   Open();
   EXPECT_TRUE(Vemu::IViewsFullScreens::_this()->isBlocking());
   Tap(Find("ViewsFullScreens/RateApp/Bg/Stars/Star5"));
-  Seconds(1.0f);
+  Seconds(2.0f);
+  // A good rating opens the store only past the gate: closed first, then passed.
+  EXPECT_TRUE(Gate().isShown());
+  EXPECT_TRUE(center.opened.empty());
+  Tap(Find("ViewsFullScreens/ParentControl/Panel/Scale/Close"));
+  Seconds(2.0f);
+  EXPECT_TRUE(center.opened.empty());
+  Open();
+  Tap(Find("ViewsFullScreens/RateApp/Bg/Stars/Star4"));
+  Seconds(2.0f);
+  for (auto* button : Gate().buttons()) {
+    if (button->number() == Gate().rndAnswer()) Tap(button->Object());
+  }
+  Seconds(3.0f);
   Open();
   Tap(Find("ViewsFullScreens/RateApp/Bg/Stars/Star2"));
   Tap(Find("ViewsFullScreens/RateApp/Bg/Stars/Star5"));  // the first choice stands
@@ -38,10 +56,10 @@ TEST_F(RateTest, StarsAndTheCloseButtonEachAnswerOnceAndAreReported) {
   Open();
   Tap(Find("ViewsFullScreens/RateApp/Bg/Cancel"));
   Seconds(1.0f);
-  EXPECT_EQ(answers, (std::vector<EButtonResponse>{EButtonResponse::_YES, EButtonResponse::_NO,
-                                                   EButtonResponse::_ESC}));
-  EXPECT_EQ(net.rateResults, (std::vector<int>{0, 1, 3}));
-  EXPECT_EQ(center.opened, std::vector<std::string>{"market"});  // only the good rating
+  EXPECT_EQ(answers, (std::vector<EButtonResponse>{EButtonResponse::_YES, EButtonResponse::_YES,
+                                                   EButtonResponse::_NO, EButtonResponse::_ESC}));
+  EXPECT_EQ(net.rateResults, (std::vector<int>{0, 0, 1, 3}));
+  EXPECT_EQ(center.opened, std::vector<std::string>{"market"});  // only past the gate
   EXPECT_FALSE(Rate().isShown());
   EXPECT_FALSE(Vemu::IViewsFullScreens::_this()->isBlocking());
 }

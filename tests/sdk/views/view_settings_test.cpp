@@ -55,10 +55,15 @@ TEST_F(SettingsTest, ClosingTheGateNeverShowsTheScreenAndStillCallsBackInOrder) 
   Open();
   EXPECT_EQ(calls, std::vector<std::string>{"before"});
   EXPECT_TRUE(Blocking());
-  AnswerGate(false);  // a wrong answer keeps the gate
-  Seconds(1.5f);
-  EXPECT_EQ(calls.size(), 1u);
   Tap(Find("ViewsFullScreens/ParentControl/Panel/Scale/Close"));
+  Seconds(3.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "finish"}));
+  EXPECT_FALSE(Settings().isShown());
+  EXPECT_FALSE(Blocking());
+  // A wrong answer ends the gate the same way.
+  calls.clear();
+  Open();
+  AnswerGate(false);
   Seconds(3.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "finish"}));
   EXPECT_FALSE(Settings().isShown());
@@ -77,7 +82,10 @@ TEST_F(SettingsTest, SwitchesShowAndStoreTheSdkKeysAndClosingCallsBackAfterTheFa
   EXPECT_EQ(engine::Preferences::GetInt("mk_soundVemuSetting", -1), 0);  // created on first read
 
   Tap(main->butMusic()->Object());
-  Tap(main->butSound()->Object());  // another switch may slide at the same time
+  Tap(main->butSound()->Object());  // one press at a time: ignored while the music slides
+  Seconds(0.3f);
+  EXPECT_TRUE(main->butSound()->status());
+  Tap(main->butSound()->Object());
   Seconds(0.3f);
   EXPECT_TRUE(main->butMusic()->status());
   EXPECT_FALSE(main->butSound()->status());
@@ -111,6 +119,24 @@ TEST_F(SettingsTest, PageButtonsOpenTheirPagesAndBothSupportButtonsTheSameReview
   const std::string review = "https://rodozor.example/review?id=com.rodozor.kindergarten";
   EXPECT_EQ(center.opened,
             (std::vector<std::string>{"moreGames", "site", "market", review, review}));
+  // With nothing on the machine to open pages, the pressed link says so until the page shows
+  // again.
+  center.canOpen = false;
+  auto label = [this](const char* _button) {
+    return Text(std::string("ViewsFullScreens/Settings/Pages/Support/Buttons/") + _button +
+                "/Label");
+  };
+  const std::string idea = label("Idea");
+  Tap(Find("ViewsFullScreens/Settings/Pages/Support/Buttons/Idea"));
+  Seconds(0.3f);
+  EXPECT_EQ(label("Idea"), "Could not open");
+  EXPECT_EQ(center.opened.size(), 6u);
+  Tap(Find("ViewsFullScreens/Settings/Top/Left/TabMain"));
+  Seconds(0.3f);
+  Tap(Find("ViewsFullScreens/Settings/Top/Left/TabSupport"));
+  Seconds(0.3f);
+  EXPECT_EQ(label("Idea"), idea);
+  center.canOpen = true;
   // Every opening starts on the main page.
   Tap(Find("ViewsFullScreens/Settings/Top/Right/Play"));
   Seconds(2.0f);
@@ -126,6 +152,11 @@ TEST_F(SettingsTest, ChoosingALanguageRetextsItsScreenAtOnceAndEveryOtherWhenItC
   auto* languages = dynamic_cast<Vemu::ViewLanguages*>(Vemu::IViewLanguages::_this());
   ASSERT_TRUE(languages->isShown());
   EXPECT_FALSE(Settings().Object().IsActiveSelf());  // paused behind it
+  // Listed in the order the table offers them: English, Russian, German, ... Thai.
+  std::vector<int> order;
+  for (auto* button : languages->buttons()) order.push_back(button->languageID());
+  EXPECT_EQ(order,
+            (std::vector<int>{10, 30, 15, 14, 34, 21, 28, 27, 37, 38, 1, 17, 22, 23, 40, 36}));
   // Pressing the active language changes nothing.
   Tap(languages->activeButton()->Object());
   Seconds(0.3f);
@@ -139,13 +170,13 @@ TEST_F(SettingsTest, ChoosingALanguageRetextsItsScreenAtOnceAndEveryOtherWhenItC
   EXPECT_EQ(engine::Preferences::GetInt(Vemu::Locales::mk_language, -1), 15);
   EXPECT_EQ(languages->activeButton()->languageID(), 15);
   EXPECT_EQ(Text("ViewsFullScreens/Languages/Title"), "Sprache wählen");
-  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Leaving already?");
+  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Time to stop?");
 
   Tap(Find("ViewsFullScreens/Languages/Close"));
   Seconds(2.0f);
   EXPECT_FALSE(languages->isShown());
   EXPECT_TRUE(Settings().isShown());
-  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Schon gehen?");
+  EXPECT_EQ(Text("ViewsFullScreens/AppQuitTry/Title1"), "Zeit aufzuhören?");
   EXPECT_EQ(Text("ViewsFullScreens/ParentControl/Panel/Scale/Title1"), "Für Eltern");
   EXPECT_EQ(Text("ViewsFullScreens/Settings/Top/Left/TabMain/Label"), "Einstellungen");
   EXPECT_EQ(Text("ViewsFullScreens/Settings/Pages/Main/Music/Label"), "Musik:");

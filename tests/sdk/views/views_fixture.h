@@ -37,6 +37,7 @@ namespace kg_test {
 class FakeCenter final : public Vemu::IVemuCenterViews {
  public:
   std::vector<std::string> opened;
+  bool canOpen = true;  // false: as on a machine with no opener for pages
   FakeCenter() { Set_this(this); }
   ~FakeCenter() override { Set_this(nullptr); }
   bool GetMusic() override { return Read("mk_musicVemuSetting"); }
@@ -49,12 +50,16 @@ class FakeCenter final : public Vemu::IVemuCenterViews {
   }
   std::string urlYourSite() const override { return "https://rodozor.example"; }
   std::string appIdentifier() const override { return "com.rodozor.kindergarten"; }
-  void RateAppGotoMarket() override { opened.push_back("market"); }
-  void OpenSite() override { opened.push_back("site"); }
-  void MoreGames() override { opened.push_back("moreGames"); }
-  void OpenUrl(const std::string& _url) override { opened.push_back(_url); }
+  bool RateAppGotoMarket() override { return Open("market"); }
+  bool OpenSite() override { return Open("site"); }
+  bool MoreGames() override { return Open("moreGames"); }
+  bool OpenUrl(const std::string& _url) override { return Open(_url); }
 
  private:
+  bool Open(const std::string& _what) {
+    opened.push_back(_what);
+    return canOpen;
+  }
   static bool Read(const char* _key) {
     if (!engine::Preferences::HasKey(_key)) engine::Preferences::SetInt(_key, 0);
     return engine::Preferences::GetInt(_key, 0) == 0;

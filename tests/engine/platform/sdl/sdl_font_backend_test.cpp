@@ -231,6 +231,27 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeTheDesktopsAndUnknownNamesFallBack) {
   }
 }
 
+// Without Noto CJK, Chinese, Japanese and Korean texts show in WenQuanYi Micro Hei.
+TEST(SdlFontCatalog, CjkTextsFallBackOnASmallerFaceWithoutNotoCjk) {
+  const std::filesystem::path wqy = "/usr/share/fonts/truetype/wqy";
+  SdlFontCatalog catalog({wqy}, /*systemFonts=*/false);
+  const std::vector<FontFace> chain = catalog.Chain("", CjkRegion::Japanese);
+  ASSERT_EQ(chain.size(), 1u);
+  EXPECT_EQ(chain[0].name, "wqy-microhei");
+  SdlFontBackend backend({wqy}, /*systemFonts=*/false);
+  for (const char* text : {"日本語", "한국어", "简体中文", "ようちえん"}) {
+    const ShapedLine line = backend.Shape(text, FontSpec{"", "ja"}, 32, false);
+    ASSERT_FALSE(line.runs.empty()) << text;
+    EXPECT_EQ(line.runs[0].font, "wqy-microhei") << text;
+    EXPECT_EQ(line.missingGlyphs, 0) << text;
+  }
+  // With Noto CJK there, it is the one used.
+  SdlFontCatalog desktop({});
+  const std::vector<FontFace> full = desktop.Chain("", CjkRegion::Korean);
+  ASSERT_FALSE(full.empty());
+  EXPECT_EQ(full.back().name, "NotoSansCJK-Bold#1");
+}
+
 TEST(SdlFontCatalog, LanguageTagsPickTheRegion) {
   EXPECT_EQ(CjkRegionForLanguage("ja"), CjkRegion::Japanese);
   EXPECT_EQ(CjkRegionForLanguage("ko-KR"), CjkRegion::Korean);

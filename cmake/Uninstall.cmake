@@ -1,0 +1,61 @@
+# Removes what `cmake --install` wrote from one build, as its manifests list it
+# (install_manifest.txt, and install_manifest_<component>.txt for an install of one component; one
+# absolute path a line, under DESTDIR when that is set), then each folder that this leaves empty,
+# up to the first that still holds something and never the prefix itself (the folder all of a
+# manifest's files share). What the program wrote for the player lives elsewhere and stays. A
+# manifest goes once done.
+#   cmake -DBUILD_DIR=build/release -P cmake/Uninstall.cmake
+file(GLOB kg_manifests "${BUILD_DIR}/install_manifest*.txt")
+if(NOT kg_manifests)
+  message(FATAL_ERROR "uninstall: no install manifest in ${BUILD_DIR}; nothing was installed from it")
+endif()
+
+function(kg_uninstall manifest)
+  file(STRINGS "${manifest}" installed)
+  set(folders "")
+  foreach(file ${installed})
+    set(file "$ENV{DESTDIR}${file}")
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+      file(REMOVE "${file}")
+      message(STATUS "Removed: ${file}")
+    endif()
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endforeach()
+  if(NOT folders)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES folders)
+  # The prefix: the longest folder that holds every installed file.
+  list(GET folders 0 prefix)
+  foreach(folder ${folders})
+    while(prefix MATCHES "[^/]")
+      string(FIND "${folder}/" "${prefix}/" at)
+      if(at EQUAL 0)
+        break()
+      endif()
+      get_filename_component(prefix "${prefix}" DIRECTORY)
+    endwhile()
+  endforeach()
+  # Deepest first, so that a parent is tried once its children are gone.
+  list(SORT folders ORDER DESCENDING)
+  foreach(folder ${folders})
+    while(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT folder STREQUAL prefix)
+      file(GLOB entries LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+      if(entries)
+        break()
+      endif()
+      execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE failed ERROR_QUIET)
+      if(failed)
+        break()
+      endif()
+      message(STATUS "Removed folder: ${folder}")
+      get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+  endforeach()
+endfunction()
+
+foreach(manifest ${kg_manifests})
+  kg_uninstall("${manifest}")
+  file(REMOVE "${manifest}")
+endforeach()
