@@ -43,7 +43,8 @@ def with_server(refserver, data, record, run):
         return run({"_URL_QURATOR": base, "_URL_QURATOR_RESERVE": base, "_URL_SESSION": base,
                     "_URL_EVENT": base, "_URL_CRASH_REPORT": base,
                     "_URL_EVENTS": f"http://evNN.localhost:{port}",
-                    "m_rodoZorAccountId": "acc-e2e", "m_rodoZorToken": "tok-e2e"})
+                    "m_rodoZorAccountId": "acc-e2e", "m_rodoZorToken": "tok-e2e",
+                    "m_allowLoopbackHttp": True})
     finally:
         server.terminate()
         server.wait(timeout=30)
@@ -68,7 +69,7 @@ def main():
     with open(os.path.join(source, "resources", "Vemu", "ads-demo.json")) as demo_file:
         demo = json.load(demo_file)
 
-    # The defaults: kids mode, nothing in use; the kids-mode data set.
+    # The defaults: kids mode, only the game top in use; the kids-mode data set.
     record = os.path.join(work, "kids.jsonl")
     if os.path.exists(record):
         os.remove(record)
@@ -78,7 +79,8 @@ def main():
     if not any(r["path"] == "/api/init" for r in kids):
         failures.append("defaults: no init request reached the server")
     for r in kids:
-        if r["path"].startswith("/api/ET"):
+        # The game top (3) and its list (4) report their own events; no other ad is in use.
+        if r["path"].startswith("/api/ET") and r["named"].get("AdTypeId") not in ("3", "4"):
             failures.append(f"defaults: an ad event {r['path']} was sent")
 
     # The demonstration outside kids mode.

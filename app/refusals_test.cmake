@@ -22,6 +22,13 @@ foreach(args "--config;/dev/zero" "--config;${dir}" "--input;${dir}" "--input;${
              "--input;/dev/zero" "--input;${dir}/bad.txt")
   expect(2 ${run} ${args})
 endforeach()
+# A data folder of another user (only root can make one here): refused, nothing read or written.
+file(MAKE_DIRECTORY "${dir}/foreign")
+execute_process(COMMAND chown 65534 "${dir}/foreign" RESULT_VARIABLE chowned OUTPUT_QUIET
+                ERROR_QUIET)
+if(chowned EQUAL 0)
+  expect(2 "${PROGRAM}" --headless --frames 2 --data-dir "${dir}/foreign")
+endif()
 # No display and no --headless: said at once, not run invisibly.
 expect(2 ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
        "${PROGRAM}" --frames 2 --data-dir "${dir}/data")

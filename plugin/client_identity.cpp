@@ -1,15 +1,13 @@
 #include "plugin/client_identity.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/prefs/safe_file.h"
 
 namespace plugin {
 namespace {
@@ -18,22 +16,6 @@ namespace {
 std::mutex& FileMutex() {
   static std::mutex mutex;
   return mutex;
-}
-
-bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-  const std::filesystem::path tmp = path.string() + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -75,18 +57,42 @@ bool ClientIdentity::IsWellFormed(std::string_view id) {
 std::string ClientIdentity::LoadOrCreate(const std::filesystem::path& dataDirectory) {
   const std::lock_guard lock(FileMutex());
   const std::filesystem::path path = dataDirectory / kFileName;
-  {
-    std::ifstream in(path);
-    std::string stored;
-    if (in && std::getline(in, stored) && IsWellFormed(stored)) return stored;
-    if (in) engine::Log::Warning("plugin", "client id file is damaged: a new id replaces it");
-  }
+  // The file is one line; anything much larger is not ours.
+  constexpr std::size_t kMaxBytes = 4096;
+  const auto stored = [&path]() -> std::optional<std::string> {
+    const engine::SafeFile::ReadResult read = engine::SafeFile::Read(path, kMaxBytes);
+    if (!read.bytes) {
+      if (read.error != engine::SafeFile::ReadError::Missing) {
+        engine::Log::Warning("plugin", "client id file: %s", read.why.c_str());
+      }
+      return std::nullopt;
+    }
+    const std::string line = read.bytes->substr(0, read.bytes->find('\n'));
+    if (IsWellFormed(line)) return line;
+    engine::Log::Warning("plugin", "client id file is damaged: a new id replaces it");
+    return std::nullopt;
+  };
+  if (auto id = stored()) return *id;
   std::string id = Generate();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDirectory, ec);
-  if (!WriteWhole(path, id + "\n")) {
-    engine::Log::Error("plugin", "cannot store the client id in %s", path.c_str());
+  if (engine::SafeFile::SecureFolder(dataDirectory, "plugin") != engine::SafeFile::Folder::Ready) {
+    return id;
   }
+  // The first creation is exclusive: of two fresh instances one writes the id and the other
+  // takes it from the file, so both (and every later start) agree.
+  switch (engine::SafeFile::Create(path, id + "\n", "plugin")) {
+    case engine::SafeFile::Created::Written:
+      return id;
+    case engine::SafeFile::Created::Exists:
+      if (auto winner = stored()) return *winner;
+      // Damaged: replace it, then take whatever is there now (another instance may have too).
+      if (engine::SafeFile::Write(path, id + "\n", "plugin")) {
+        if (auto now = stored()) return *now;
+      }
+      break;
+    case engine::SafeFile::Created::Failed:
+      break;
+  }
+  engine::Log::Error("plugin", "cannot store the client id in %s", path.c_str());
   return id;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop client identity: a random id made once per data directory and kept in a file of
 // its own there ("vemuplugin_client_id"), so that it survives restarts like an advertising id
-// and differs between installs. The file is written whole (temporary file, flush, rename).
+// and differs between installs. The file is created exclusively (SafeFile::Create): of two
+// fresh instances one writes it and both return its id.
 //
 // Blocks on the disk: call it on a plug-in thread, never on the main thread.
 

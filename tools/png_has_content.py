@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Exit 0 when a PNG shows a picture: at least a few distinct colours and not one flat fill.
 
-Used by the install check to tell a drawn frame from an empty one. Standard library only; reads
-8-bit RGB and RGBA PNGs without interlacing, which is what the program writes."""
+With --region X0 Y0 X1 Y1 RRGGBB MIN (fractions of the picture, a colour, a count): exit 0 when
+at least MIN pixels of that region are within a small distance of the colour (an overlay drawn
+where it belongs). Used by the install check and the program's end-to-end tests. Standard library
+only; reads 8-bit RGB and RGBA PNGs without interlacing, which is what the program writes."""
 import struct
 import sys
 import zlib
@@ -50,7 +52,24 @@ def pixels(path):
     return width, height, channels, rows
 
 
+def region_count(path, x0, y0, x1, y1, colour, tolerance=24):
+    width, height, channels, rows = pixels(path)
+    want = bytes.fromhex(colour)
+    count = 0
+    for row in rows[int(y0 * height):int(y1 * height)]:
+        for x in range(int(x0 * width), int(x1 * width)):
+            px = row[x * channels:x * channels + 3]
+            if all(abs(px[i] - want[i]) <= tolerance for i in range(3)):
+                count += 1
+    return count
+
+
 def main():
+    if len(sys.argv) == 9 and sys.argv[2] == "--region":
+        x0, y0, x1, y1 = (float(v) for v in sys.argv[3:7])
+        count = region_count(sys.argv[1], x0, y0, x1, y1, sys.argv[7])
+        print(f"{sys.argv[1]}: {count} pixels of #{sys.argv[7]} in the region")
+        return 0 if count >= int(sys.argv[8]) else 1
     width, height, channels, rows = pixels(sys.argv[1])
     colours = set()
     for row in rows[:: max(1, height // 64)]:

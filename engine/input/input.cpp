@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -71,10 +73,22 @@ void Input::RemoveSource(InputSource& source) {
   m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), &source), m_sources.end());
 }
 
+void Input::FeedWheel(float notches) {
+  if (std::isfinite(notches)) m_wheelQueued += notches;
+}
+
+void Input::FeedBack() {
+  m_backQueued = true;
+}
+
 void Input::BeginFrame() {
   ++m_frame;
   m_touches.clear();
   m_pointerDown = m_pointerUp = m_pointerCancelled = false;
+  m_wheel = m_wheelQueued;
+  m_wheelQueued = 0.0f;
+  m_back = m_backQueued;
+  m_backQueued = false;
   // A source may remove itself while polled.
   const std::vector<InputSource*> sources = m_sources;
   for (InputSource* source : sources) source->Poll(*this, m_frame);
@@ -97,6 +111,8 @@ void Input::BeginFrame() {
 void Input::EndFrame() {
   m_touches.clear();
   m_pointerDown = m_pointerUp = m_pointerCancelled = false;
+  m_wheel = 0.0f;
+  m_back = false;
 }
 
 const Touch& Input::GetTouch(int index) const {

@@ -47,6 +47,12 @@ class Input {
   void FeedUp(int finger, Vec2 position);
   void FeedCancel(int finger);
   void FeedCancelAll();
+  // The mouse wheel turned by `notches` (positive away from the user: scroll up), for the next
+  // frame's WheelDelta.
+  void FeedWheel(float notches);
+  // The back key (Escape on the desktop, the system's back button elsewhere), for the next
+  // frame's BackPressed. Other keys are nobody's business: mashing them does nothing.
+  void FeedBack();
 
   // Sources are polled in the order added, at the start of each BeginFrame. A source must stay
   // alive while added.
@@ -85,6 +91,9 @@ class Input {
   // moved on within the same frame.
   [[nodiscard]] Vec2 PointerDownPosition() const { return m_pointerDownPosition; }
   [[nodiscard]] int PointerFingerId() const { return m_primary; }
+  // Wheel notches turned since the last frame; 0 in a frame without any.
+  [[nodiscard]] float WheelDelta() const { return m_wheel; }
+  [[nodiscard]] bool BackPressed() const { return m_back; }
 
  private:
   enum class EventKind { Down, Move, Up, Cancel, CancelAll };
@@ -119,6 +128,10 @@ class Input {
   bool m_pointerDown = false;
   bool m_pointerUp = false;
   bool m_pointerCancelled = false;
+  float m_wheel = 0.0f;
+  float m_wheelQueued = 0.0f;
+  bool m_back = false;
+  bool m_backQueued = false;
   Vec2 m_pointerPosition;
   Vec2 m_pointerDownPosition;
   Input* m_previous = nullptr;

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/core/vec.h"
+
 namespace engine {
 
 class InputCapture {
@@ -28,8 +30,17 @@ class InputCapture {
   [[nodiscard]] static int Count();
   // The layers a press may reach now: every layer while free, the overlay alone while captured.
   [[nodiscard]] static std::uint32_t PressLayerMask();
-  // Frees the pointer whatever was raised (tests, a new world).
+  // Frees the pointer whatever was raised (tests, a new world), regions too.
   static void Reset();
+
+  // Regions of the screen that an overlay takes for itself while it is up (a banner, a corner
+  // widget): a press inside one is the overlay's, never the game's. By owner, in pixels (origin
+  // top left); an empty rectangle removes the owner's region.
+  static void SetRegion(const void* owner, Vec2 min, Vec2 max);
+  static void ClearRegion(const void* owner);
+  // Whether a press at this screen position belongs to the overlay: a full-screen capture is up,
+  // or the position lies in a region.
+  [[nodiscard]] static bool IsCapturedAt(Vec2 pixels);
 };
 
 }  // namespace engine

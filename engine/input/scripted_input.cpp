@@ -36,6 +36,19 @@ bool ParseNumber(std::string_view word, T& out) {
 // The reason a line is malformed, or empty when it is a good event.
 const char* ParseLine(std::string_view line, ScriptedEvent& event) {
   const std::vector<std::string_view> w = Words(line);
+  if (w.size() >= 2 && (w[1] == "size" || w[1] == "fullscreen")) {
+    if (!ParseNumber(w[0], event.frame) || event.frame < 1) return "frame must be a number from 1";
+    if (w[1] == "fullscreen") {
+      event.kind = ScriptedEvent::Kind::Fullscreen;
+      return w.size() == 2 ? nullptr : "expected FRAME fullscreen";
+    }
+    event.kind = ScriptedEvent::Kind::Size;
+    if (w.size() != 4 || !ParseNumber(w[2], event.width) || !ParseNumber(w[3], event.height) ||
+        event.width < 16 || event.height < 16 || event.width > 16384 || event.height > 16384) {
+      return "expected FRAME size WIDTH HEIGHT, each 16 to 16384";
+    }
+    return nullptr;
+  }
   if (w.size() != 5) return "expected FRAME down|move|up FINGER X Y";
   if (!ParseNumber(w[0], event.frame) || event.frame < 1) return "frame must be a number from 1";
   if (w[1] == "down") {
@@ -121,8 +134,22 @@ void ScriptedInput::Poll(Input& input, std::uint64_t frame) {
       case ScriptedEvent::Kind::Up:
         input.FeedUp(e.finger, pixels);
         break;
+      case ScriptedEvent::Kind::Size:
+      case ScriptedEvent::Kind::Fullscreen:
+        break;  // the runtime's (TakeWindowEvents)
     }
   }
+}
+
+std::vector<ScriptedEvent> ScriptedInput::TakeWindowEvents(std::uint64_t frame) {
+  std::vector<ScriptedEvent> due;
+  while (m_nextWindow < m_events.size() && m_events[m_nextWindow].frame <= frame) {
+    const ScriptedEvent& e = m_events[m_nextWindow++];
+    if (e.kind == ScriptedEvent::Kind::Size || e.kind == ScriptedEvent::Kind::Fullscreen) {
+      due.push_back(e);
+    }
+  }
+  return due;
 }
 
 std::uint64_t ScriptedInput::LastFrame() const {

@@ -7,6 +7,11 @@
 //   14 move 0 0.55 0.40
 //   15 up   0 0.55 0.40
 //
+// and, for runs in a window, what a person does to the window itself:
+//
+//   200 size 900 720          (resize the window to 900 x 720 pixels)
+//   400 fullscreen            (switch full screen on or off, as F11)
+//
 // Frames count from 1 as Time::FrameCount does. Blank lines and lines whose first non-blank
 // character is '#' are skipped. Lines need not be in frame order; events of one frame keep their
 // file order. A malformed line fails the whole load (one log line with its line number).
@@ -24,12 +29,14 @@
 namespace engine {
 
 struct ScriptedEvent {
-  enum class Kind { Down, Move, Up };
+  enum class Kind { Down, Move, Up, Size, Fullscreen };
   std::uint64_t frame = 1;
   Kind kind = Kind::Down;
   int finger = 0;
   Vec2 fraction;  // of the screen size, converted to pixels when fed
-  int line = 0;   // in the source, for diagnostics
+  int width = 0;  // Size: the window's new size in pixels
+  int height = 0;
+  int line = 0;  // in the source, for diagnostics
 };
 
 class ScriptedInput final : public InputSource {
@@ -46,6 +53,9 @@ class ScriptedInput final : public InputSource {
   // the screen size of `input` at that moment. Events of frames already passed (a source added
   // late) are fed at once rather than lost, so no finger is left without its up.
   void Poll(Input& input, std::uint64_t frame) override;
+  // The window events (Size, Fullscreen) due by `frame` and not taken yet, in file order; the
+  // runtime carries them out. Poll passes them over.
+  [[nodiscard]] std::vector<ScriptedEvent> TakeWindowEvents(std::uint64_t frame);
 
   [[nodiscard]] const std::vector<ScriptedEvent>& Events() const { return m_events; }
   // The last frame that has an event; 0 for an empty script.
@@ -57,6 +67,7 @@ class ScriptedInput final : public InputSource {
  private:
   std::vector<ScriptedEvent> m_events;  // sorted by frame, stable
   std::size_t m_next = 0;
+  std::size_t m_nextWindow = 0;
 };
 
 }  // namespace engine

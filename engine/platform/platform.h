@@ -20,6 +20,10 @@ struct PlatformOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Kindergarten";
+  bool fullscreen = false;
+  // Full screen that stays (F11 and the window manager cannot leave it), and closing the window
+  // does not quit.
+  bool kiosk = false;
 };
 
 class Platform {
@@ -42,7 +46,16 @@ class Platform {
   [[nodiscard]] virtual int ScreenHeight() const = 0;
 
   virtual void SetKeepAwake(bool awake) = 0;
+  // The window is minimised or hidden: nothing of it can be seen. Never true headless.
+  [[nodiscard]] virtual bool IsHidden() const { return false; }
+  [[nodiscard]] virtual bool IsFullscreen() const { return false; }
   virtual void ToggleFullscreen() = 0;
+  // Asks for a window of this size (a scripted run; the window manager may refuse); nothing
+  // headless.
+  virtual void ResizeWindow(int width, int height) {
+    (void)width;
+    (void)height;
+  }
 
   // Seconds since an arbitrary start, monotonic and fine-grained.
   [[nodiscard]] virtual double Now() const = 0;

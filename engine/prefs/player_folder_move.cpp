@@ -58,7 +58,7 @@ bool PlayerFolderMove::Move(const std::filesystem::path& from, const std::filesy
   for (const std::string_view name : playerFiles) {
     const std::filesystem::path source = from / name;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(source, ec))) continue;
-    if (!moved && !PrefsFile::MakeFolder(to)) {
+    if (!moved && PrefsFile::MakeFolder(to) != SafeFile::Folder::Ready) {
       Log::Error("prefs", "cannot make %s; the player's files stay in %s", to.c_str(),
                  from.c_str());
       return false;

@@ -68,22 +68,40 @@ struct Store {
       if (directory.empty()) {
         Log::Error("prefs", "no home folder; preferences are kept for this run only");
       } else {
-        TakeLock(directory);
-        values = PrefsFile::Read(directory);
+        if (TakeLock(directory)) {
+          bool denied = false;
+          values = PrefsFile::Read(directory, &denied);
+          if (denied && !readOnly) {
+            readOnly = true;
+            Log::Error("prefs",
+                       "%s/%s may not be opened: this run keeps the player's settings as they are, "
+                       "saving none",
+                       directory.c_str(), PrefsFile::kFileName.data());
+          }
+        }
       }
     }
     return values;
   }
 
   // The first process on a folder writes it; a second one (another window of the game) reads
-  // the values as they were and saves nothing, so neither loses the other's file.
-  void TakeLock(const std::filesystem::path& directory) {
-    if (!PrefsFile::MakeFolder(directory)) return;
+  // the values as they were and saves nothing, so neither loses the other's file. False when the
+  // folder belongs to another user: nothing is read or saved there.
+  bool TakeLock(const std::filesystem::path& directory) {
+    switch (PrefsFile::MakeFolder(directory)) {
+      case SafeFile::Folder::Ready:
+        break;
+      case SafeFile::Folder::Foreign:
+        readOnly = true;
+        return false;
+      case SafeFile::Folder::Failed:
+        return true;  // saves fail and say so
+    }
     const std::filesystem::path file = directory / PrefsFile::kLockName;
     lockFd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lockFd < 0) {
       Log::Warning("prefs", "cannot open %s; saving without a lock", file.c_str());
-      return;
+      return true;
     }
     if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
       readOnly = true;
@@ -91,6 +109,7 @@ struct Store {
                    "another instance uses %s: this one reads the stored values and saves none",
                    directory.c_str());
     }
+    return true;
   }
 
   void ReleaseLock() {

@@ -1,10 +1,5 @@
 #include "engine/prefs/prefs_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,73 +7,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/prefs/safe_file.h"
 
 namespace engine {
 namespace {
 
 using Path = std::filesystem::path;
 
-// Closes a descriptor on every path out of a function.
-class Fd {
- public:
-  explicit Fd(int fd) : m_fd(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  [[nodiscard]] int Get() const { return m_fd; }
-  // Closes now, reporting the error that a deferred write may only show here.
-  [[nodiscard]] bool Close() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int m_fd;
-};
-
-bool MakeDirectories(const Path& directory) {
-  Path partial;
-  for (const Path& part : directory) {
-    partial /= part;
-    if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    Log::Error("prefs", "cannot create %s: %s", partial.c_str(), std::strerror(errno));
-    return false;
-  }
-  struct stat st {};
-  if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    Log::Error("prefs", "%s is not a folder", directory.c_str());
-    return false;
-  }
-  return true;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool SyncDirectory(const Path& directory) {
-  Fd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return dir.Get() >= 0 && ::fsync(dir.Get()) == 0;
-}
-
-void KeepAside(const Path& directory, const char* why) {
+// `what` names the file and what is wrong with it.
+void KeepAside(const Path& directory, const std::string& what) {
   const Path file = directory / PrefsFile::kFileName;
   const Path aside = directory / PrefsFile::kCorruptName;
   if (std::rename(file.c_str(), aside.c_str()) == 0) {
-    Log::Error("prefs", "%s %s; kept it as %s and started with no stored values", why, file.c_str(),
+    Log::Error("prefs", "%s; kept it as %s and started with no stored values", what.c_str(),
                aside.c_str());
   } else {
-    Log::Error("prefs", "%s %s and cannot keep it aside (%s); the next save replaces it", why,
-               file.c_str(), std::strerror(errno));
+    Log::Error("prefs", "%s and cannot keep it aside (%s); the next save replaces it", what.c_str(),
+               std::strerror(errno));
   }
 }
 
@@ -96,18 +41,10 @@ std::optional<int> AsInt(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-// A name of its own for every write: two processes on one folder never write into each other's
-// half-written file.
-Path UniqueTempPath(const Path& directory) {
-  static std::atomic<unsigned> counter{0};
-  return directory / (std::string(PrefsFile::kTempName) + "." + std::to_string(::getpid()) + "." +
-                      std::to_string(counter.fetch_add(1)));
-}
-
 }  // namespace
 
-bool PrefsFile::MakeFolder(const Path& directory) {
-  return MakeDirectories(directory);
+SafeFile::Folder PrefsFile::MakeFolder(const Path& directory, std::string* why) {
+  return SafeFile::SecureFolder(directory, "prefs", why);
 }
 
 std::string PrefsFile::Serialize(const PrefValues& values) {
@@ -139,31 +76,22 @@ std::optional<PrefValues> PrefsFile::Parse(std::string_view text) {
   return values;
 }
 
-PrefValues PrefsFile::Read(const Path& directory) {
-  const Path file = directory / kFileName;
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    const std::string why = std::string("cannot open (") + std::strerror(errno) + ")";
-    KeepAside(directory, why.c_str());
-    return {};
-  }
-  std::string text;
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const std::string why = std::string("cannot read (") + std::strerror(errno) + ")";
-      KeepAside(directory, why.c_str());
+PrefValues PrefsFile::Read(const Path& directory, bool* denied) {
+  if (denied != nullptr) *denied = false;
+  const SafeFile::ReadResult read = SafeFile::Read(directory / kFileName, kMaxBytes);
+  if (!read.bytes) {
+    if (read.error == SafeFile::ReadError::Missing) return {};
+    // A file we may not open is the player's settings all the same: it stays where it is.
+    if (read.error == SafeFile::ReadError::Denied) {
+      if (denied != nullptr) *denied = true;
       return {};
     }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+    KeepAside(directory, read.why);
+    return {};
   }
-  auto values = Parse(text);
+  auto values = Parse(*read.bytes);
   if (!values) {
-    KeepAside(directory, "unreadable contents in");
+    KeepAside(directory, (directory / kFileName).string() + ": unreadable contents");
     return {};
   }
   return std::move(*values);
@@ -174,34 +102,8 @@ bool PrefsFile::Write(const Path& directory, const PrefValues& values) {
     Log::Error("prefs", "no data folder to save the preferences in");
     return false;
   }
-  if (!MakeDirectories(directory)) return false;
-  const std::string text = Serialize(values);
-  const Path temp = UniqueTempPath(directory);
-  const Path file = directory / kFileName;
-  // O_EXCL with O_NOFOLLOW: a file or symbolic link planted under the name is refused, never
-  // followed or truncated.
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd.Get() < 0) {
-    Log::Error("prefs", "cannot create %s: %s", temp.c_str(), std::strerror(errno));
-    return false;
-  }
-  // The rename must not make a file visible whose data is still only in the page cache.
-  if (!WriteAll(fd.Get(), text) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
-    Log::Error("prefs", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), file.c_str()) != 0) {
-    Log::Error("prefs", "cannot replace %s: %s", file.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Makes the rename itself durable; the new contents are in place either way.
-  if (!SyncDirectory(directory)) {
-    Log::Warning("prefs", "cannot flush the folder %s: %s", directory.c_str(),
-                 std::strerror(errno));
-  }
-  return true;
+  if (MakeFolder(directory) != SafeFile::Folder::Ready) return false;
+  return SafeFile::Write(directory / kFileName, Serialize(values), "prefs");
 }
 
 }  // namespace engine

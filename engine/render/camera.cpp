@@ -53,12 +53,17 @@ float Camera::Aspect() {
   return static_cast<float>(g_outputWidth) / static_cast<float>(g_outputHeight);
 }
 
+float Camera::ViewHalfHeight() const {
+  return std::max(m_orthographicSize, m_minViewWidth * 0.5f / Aspect());
+}
+
 float Camera::PixelsPerUnit() const {
-  return static_cast<float>(g_outputHeight) / (2.0f * m_orthographicSize);
+  return static_cast<float>(g_outputHeight) / (2.0f * ViewHalfHeight());
 }
 
 Vec2 Camera::ViewSize() const {
-  return {2.0f * m_orthographicSize * Aspect(), 2.0f * m_orthographicSize};
+  const float half = ViewHalfHeight();
+  return {2.0f * half * Aspect(), 2.0f * half};
 }
 
 Affine Camera::View() const {

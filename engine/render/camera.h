@@ -29,6 +29,13 @@ class Camera : public Component {
   // Half the view's height in world units (1.5 for the game camera); kept above zero.
   [[nodiscard]] float OrthographicSize() const { return m_orthographicSize; }
   void SetOrthographicSize(float halfHeight);
+  // At least this many world units show across (0: no bound): on an output narrower than that,
+  // the view grows taller instead, from the very frame the output's size changes, so that no
+  // conversion of a point ever sees a view that has not followed the screen yet.
+  [[nodiscard]] float MinViewWidth() const { return m_minViewWidth; }
+  void SetMinViewWidth(float width) { m_minViewWidth = width > 0 ? width : 0; }
+  // The half height shown now: the orthographic size, or more under MinViewWidth.
+  [[nodiscard]] float ViewHalfHeight() const;
   // Bit n draws layer n (0 the game, 5 the overlay); all bits by default.
   [[nodiscard]] std::uint32_t CullingMask() const { return m_cullingMask; }
   void SetCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
@@ -78,6 +85,7 @@ class Camera : public Component {
   [[nodiscard]] Affine View() const;  // world to camera space
 
   float m_orthographicSize = 1.5f;
+  float m_minViewWidth = 0.0f;
   std::uint32_t m_cullingMask = 0xFFFFFFFFu;
   float m_depth = 0.0f;
   ClearFlags m_clearFlags = ClearFlags::SolidColor;

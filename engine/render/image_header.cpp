@@ -1,8 +1,11 @@
 #include "engine/render/image_header.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -116,8 +119,8 @@ std::optional<ImageSize> Gif(std::string_view b) {
   return Size(width, height);
 }
 
-// The whole-pixel value of attribute `name` in an element's attribute text.
-std::optional<std::int64_t> PixelAttribute(std::string_view tag, std::string_view name) {
+// The text of attribute `name` in an element's attribute text; empty when it is absent.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
   for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     // A whole attribute name: after white space, followed by '='.
     const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
@@ -131,33 +134,77 @@ std::optional<std::int64_t> PixelAttribute(std::string_view tag, std::string_vie
     const char quote = tag[i++];
     const std::size_t end = tag.find(quote, i);
     if (end == std::string_view::npos) return std::nullopt;
-    std::string_view value = tag.substr(i, end - i);
-    if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-    if (value.empty() || value.size() > 9) return std::nullopt;
-    std::int64_t n = 0;
-    for (const char c : value) {
-      if (c < '0' || c > '9') return std::nullopt;
-      n = n * 10 + (c - '0');
-    }
-    return n;
+    return tag.substr(i, end - i);
   }
   return std::nullopt;
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A number at the start of `text` (leading white space skipped), and the text after it.
+std::optional<double> Number(std::string_view& text) {
+  while (!text.empty() && (IsSpace(text.front()) || text.front() == ',')) text.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return value;
+}
+
+// A width or height in pixels at 96 per inch, as SVG renderers read the root element's size;
+// zero for a percentage or a value that does not read, which leaves the view box to decide.
+double Length(std::string_view text) {
+  const std::optional<double> value = Number(text);
+  if (!value || *value <= 0.0) return 0.0;
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  struct Unit {
+    std::string_view name;
+    double pixels;
+  };
+  static constexpr Unit kUnits[] = {{"", 1.0},    {"px", 1.0},         {"pt", 96.0 / 72.0},
+                                    {"pc", 16.0}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54},
+                                    {"in", 96.0}, {"em", 12.0},        {"ex", 12.0 * 0.52}};
+  for (const Unit& unit : kUnits) {
+    if (text == unit.name) return *value * unit.pixels;
+  }
+  return 0.0;
 }
 
 }  // namespace
 
 std::optional<ImageSize> ImageHeader::PeekSvg(std::string_view svg) {
-  const std::size_t open = svg.find("<svg");
+  // The root element "svg" itself, not an element whose name merely starts so ("<svgx").
+  std::size_t open = svg.find("<svg");
+  while (open != std::string_view::npos && open + 4 < svg.size() && !IsSpace(svg[open + 4]) &&
+         svg[open + 4] != '>' && svg[open + 4] != '/') {
+    open = svg.find("<svg", open + 4);
+  }
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t close = svg.find('>', open);
   if (close == std::string_view::npos) return std::nullopt;
   const std::string_view tag = svg.substr(open + 4, close - open - 4);
-  const auto w = PixelAttribute(tag, "width");
-  const auto h = PixelAttribute(tag, "height");
-  if (!w || !h) return std::nullopt;
-  return Size(*w, *h);
+  double width = Length(Attribute(tag, "width").value_or(""));
+  double height = Length(Attribute(tag, "height").value_or(""));
+  // A side the root element leaves open is the view box's.
+  std::string_view box = Attribute(tag, "viewBox").value_or("");
+  const std::optional<double> x = Number(box);
+  const std::optional<double> y = x ? Number(box) : std::nullopt;
+  const std::optional<double> boxWidth = y ? Number(box) : std::nullopt;
+  const std::optional<double> boxHeight = boxWidth ? Number(box) : std::nullopt;
+  if (boxHeight) {
+    if (width <= 0.0) width = *boxWidth;
+    if (height <= 0.0) height = *boxHeight;
+  }
+  // Past this a side is no size at all (and would overflow the conversion).
+  constexpr double kLargest = 0x7fffffff;
+  if (!(width > 0.0 && width <= kLargest && height > 0.0 && height <= kLargest)) {
+    return std::nullopt;
+  }
+  return Size(static_cast<std::int64_t>(std::ceil(width - 1e-6)),
+              static_cast<std::int64_t>(std::ceil(height - 1e-6)));
 }
-
 std::optional<ImageSize> ImageHeader::Peek(std::string_view b) {
   if (b.size() >= 8 && b.substr(0, 8) == "\x89PNG\r\n\x1a\n") return Png(b);
   if (b.size() >= 3 && Byte(b, 0) == 0xFF && Byte(b, 1) == 0xD8 && Byte(b, 2) == 0xFF) {

@@ -29,13 +29,13 @@ RasterWorker::~RasterWorker() {
 }
 
 std::uint64_t RasterWorker::Submit(std::shared_ptr<ImageDecoder> decoder,
-                                   std::shared_ptr<const std::string> svg, int height,
+                                   std::shared_ptr<const std::string> svg, int width, int height,
                                    std::string name) {
   std::uint64_t ticket = 0;
   {
     const std::lock_guard lock(m_mutex);
     ticket = m_nextTicket++;
-    m_queue.push_back({ticket, std::move(decoder), std::move(svg), height, std::move(name)});
+    m_queue.push_back({ticket, std::move(decoder), std::move(svg), width, height, std::move(name)});
   }
   m_wake.notify_one();
   return ticket;
@@ -67,7 +67,7 @@ void RasterWorker::Run() {
     lock.unlock();
     Finished done{job.ticket, {}};
     if (job.decoder != nullptr && job.svg != nullptr) {
-      done.image = job.decoder->RasterizeSvg(*job.svg, 0, job.height, job.name);
+      done.image = job.decoder->RasterizeSvg(*job.svg, job.width, job.height, job.name);
       if (done.image.IsValid()) BleedIntoTransparent(done.image);
     }
     job = {};  // the document and the decoder go before the lock is taken again

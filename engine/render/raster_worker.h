@@ -1,12 +1,12 @@
 #pragma once
 // Rasterizes SVG documents on threads of its own, so that a picture first drawn, or drawn at a new
-// size, costs the frame nothing but the upload of a finished raster. Submit queues a document at a
-// height and returns a ticket; the rasters come back, in no promised order, through TakeFinished
-// on the thread that owns the worker (the main thread, which alone talks to the render device).
-// Each raster has had its transparent pixels coloured for filtering (BleedIntoTransparent) on
-// the worker. The decoder is the one current at Submit and is held until the job is done; it must
-// allow calls from several threads at once. The destructor drops queued jobs and waits for the
-// running ones.
+// size, costs the frame nothing but the upload of a finished raster. Submit queues a document to
+// fit a box of width x height pixels and returns a ticket; the rasters come back, in no promised
+// order, through TakeFinished on the thread that owns the worker (the main thread, which alone
+// talks to the render device). Each raster has had its transparent pixels coloured for filtering
+// (BleedIntoTransparent) on the worker. The decoder is the one current at Submit and is held until
+// the job is done; it must allow calls from several threads at once. The destructor drops queued
+// jobs and waits for the running ones.
 
 #include <chrono>
 #include <condition_variable>
@@ -37,7 +37,8 @@ class RasterWorker {
 
   // Tickets start at 1 and never repeat within a worker.
   std::uint64_t Submit(std::shared_ptr<ImageDecoder> decoder,
-                       std::shared_ptr<const std::string> svg, int height, std::string name);
+                       std::shared_ptr<const std::string> svg, int width, int height,
+                       std::string name);
   [[nodiscard]] std::vector<Finished> TakeFinished();
   // Blocks until every job submitted so far is finished (screenshots, tests).
   void WaitIdle();
@@ -48,6 +49,7 @@ class RasterWorker {
     std::uint64_t ticket = 0;
     std::shared_ptr<ImageDecoder> decoder;
     std::shared_ptr<const std::string> svg;
+    int width = 0;
     int height = 0;
     std::string name;
   };

@@ -57,6 +57,9 @@ std::size_t BytesOf(int width, int height) {
 
 // Vector pictures up to this many pixels a side are looked at for being one colour throughout.
 constexpr int kFlatProbeSide = 64;
+// No raster is made larger than this a side, whatever the document or the draw asks for: the
+// same cap as a downloaded picture's.
+constexpr int kMaxRasterSide = 4096;
 
 bool IsUniform(const Image& image) {
   const std::size_t pixels = image.rgba.size() / 4;
@@ -144,19 +147,21 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::strin
 std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   ImageDecoder* decoder = DecoderOrLog(name);
   if (decoder == nullptr) return nullptr;
-  // The document's own size is what rasterizing it unscaled yields; its root element says so
-  // without drawing it, when it gives both in whole pixels.
-  std::optional<ImageSize> size = ImageHeader::PeekSvg(svg);
-  if (!size || std::max(size->width, size->height) <= kFlatProbeSide) {
-    Image natural = decoder->RasterizeSvg(svg, 0, 0, name);
+  // The document's own size, read from its root element without drawing it. A document that
+  // gives none would be drawn at the extent of its shapes, unbounded: it is refused.
+  const std::optional<ImageSize> size = ImageHeader::PeekSvg(svg);
+  if (!size) {
+    Log::Error("render", "texture %s: the SVG gives no width and height or view box", name.c_str());
+    return nullptr;
+  }
+  if (std::max(size->width, size->height) <= kFlatProbeSide) {
+    // Drawn within its own size: the box holds the raster whatever the document claims.
+    Image natural = decoder->RasterizeSvg(svg, size->width, size->height, name);
     if (!natural.IsValid()) return nullptr;
     // A small picture of one colour throughout (a fader's square) looks the same at any size: it
     // is kept as its own raster and scaled, rather than rasterized again at the density of a
     // full-screen draw (megabytes for one colour).
-    if (std::max(natural.width, natural.height) <= kFlatProbeSide && IsUniform(natural)) {
-      return FromImage(std::move(natural), std::move(name));
-    }
-    size = ImageSize{natural.width, natural.height};
+    if (IsUniform(natural)) return FromImage(std::move(natural), std::move(name));
   }
   std::shared_ptr<Texture> texture(new Texture());
   texture->m_name = std::move(name);
@@ -221,16 +226,19 @@ TextureId Texture::Acquire(RenderDevice& device, float density) {
     return m_id;
   }
 
-  // Keep the raster within the device's limit whatever the draw asks for.
-  const float limit = static_cast<float>(device.MaxTextureSize() - 2) /
-                      static_cast<float>(std::max(m_width, m_height));
+  // Keep the raster within the device's limit and the picture cap whatever the draw asks for,
+  // even below the smallest bucket for a document that claims a huge size.
+  const int side = std::min(device.MaxTextureSize() - 2, kMaxRasterSide);
+  const float limit =
+      static_cast<float>(std::max(side, 1)) / static_cast<float>(std::max(m_width, m_height));
   // Most draws of a texture ask for the same density frame after frame.
   if (density != m_lastDensity) {
     m_lastDensity = density;
     m_lastBucket = BucketFor(density);
   }
-  const float bucket = std::min({m_lastBucket, std::max(limit, kMinBucket), m_ceiling});
-  const float exact = std::clamp(density, kMinBucket, std::min(bucket, kMaxBucket));
+  const float bucket = std::min({m_lastBucket, limit, m_ceiling});
+  const float exact =
+      std::clamp(density, std::min(kMinBucket, bucket), std::min(bucket, kMaxBucket));
   if (m_needFrame != g_frame) {
     m_needFrame = g_frame;
     m_frameNeed = 0.0f;
@@ -276,6 +284,13 @@ int Texture::RasterHeightFor(float scale) const {
 
 bool Texture::Rasterize(RenderDevice& device, float scale) {
   const int height = RasterHeightFor(scale);
+  // The rasterizer fits the document into a box: the height decides the scale (the width has
+  // room for the rounding of the rows), and neither side can pass the caps whatever the
+  // document's own proportions turn out to be.
+  const int side = std::min(device.MaxTextureSize(), kMaxRasterSide);
+  const double wide = std::ceil(static_cast<double>(m_width) * height / m_height) + 1.0;
+  const int width = static_cast<int>(std::min(wide, static_cast<double>(side)));
+  const int high = std::min(height, side);
   if (Worker() != nullptr && !g_sync) {
     // Made on the worker; drawn from the frame it arrives in (TakeRasters), meanwhile the raster
     // in hand, if any. A newer request replaces an older one still on its way.
@@ -283,13 +298,13 @@ bool Texture::Rasterize(RenderDevice& device, float scale) {
     if (m_pendingTicket != 0) Waiting().erase(m_pendingTicket);
     std::shared_ptr<ImageDecoder> decoder = ImageDecoder::CurrentShared();
     if (decoder == nullptr) (void)DecoderOrLog(m_name);
-    m_pendingTicket = Worker()->Submit(std::move(decoder), m_svg, height, m_name);
+    m_pendingTicket = Worker()->Submit(std::move(decoder), m_svg, width, high, m_name);
     m_pendingScale = scale;
     Waiting()[m_pendingTicket] = this;
     return m_id != kNoTexture;
   }
   ImageDecoder* decoder = DecoderOrLog(m_name);
-  Image image = decoder != nullptr ? decoder->RasterizeSvg(*m_svg, 0, height, m_name) : Image{};
+  Image image = decoder != nullptr ? decoder->RasterizeSvg(*m_svg, width, high, m_name) : Image{};
   if (image.IsValid()) BleedIntoTransparent(image);
   return Install(device, image, scale);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -13,8 +14,8 @@ const nlohmann::json& NullJson() {
 }
 }  // namespace
 
-void ReferenceResolver::Add(std::string path, Assign assign) {
-  m_pending.push_back({std::move(path), std::move(assign)});
+void ReferenceResolver::Add(std::string path, Assign assign, std::string context) {
+  m_pending.push_back({std::move(path), std::move(assign), std::move(context)});
 }
 
 void ReferenceResolver::Resolve(GameObject* root) {
@@ -26,7 +27,10 @@ void ReferenceResolver::Resolve(GameObject* root) {
       target = p.path == "." ? root : root->Find(p.path);
     }
     if (target == nullptr) {
-      Log::Error("resources", "reference '%s' names no object", p.path.c_str());
+      // After a damaged file has been said (the run ends), what it leaves unresolved is no news.
+      if (DataFailure::IsRaised()) continue;
+      Log::Error("resources", "%s: reference '%s' names no object",
+                 p.context.empty() ? "scene" : p.context.c_str(), p.path.c_str());
       continue;
     }
     p.assign(target);
@@ -53,8 +57,8 @@ void FieldReader::WrongKind(std::string_view name, const char* expected) const {
              static_cast<int>(name.size()), name.data(), expected);
 }
 
-void FieldReader::MissingComponent(const GameObject* object) const {
-  Log::Error("resources", "%s: object '%s' lacks the referenced component", m_context.c_str(),
+void FieldReader::MissingComponent(const std::string& context, const GameObject* object) {
+  Log::Error("resources", "%s: object '%s' lacks the referenced component", context.c_str(),
              object->Name().c_str());
 }
 
@@ -208,7 +212,7 @@ void FieldReader::Reference(std::string_view name, ReferenceResolver::Assign ass
     Log::Error("resources", "%s: references cannot be read here", m_context.c_str());
     return;
   }
-  m_resolver->Add(f->get<std::string>(), std::move(assign));
+  m_resolver->Add(f->get<std::string>(), std::move(assign), m_context + "." + std::string(name));
 }
 
 void FieldReader::ReferenceAt(std::string_view name, std::size_t index,
@@ -220,7 +224,8 @@ void FieldReader::ReferenceAt(std::string_view name, std::size_t index,
     if (!e.is_null()) WrongKind(name, "a list of object paths");
     return;
   }
-  m_resolver->Add(e.get<std::string>(), std::move(assign));
+  m_resolver->Add(e.get<std::string>(), std::move(assign),
+                  m_context + "." + std::string(name) + "[" + std::to_string(index) + "]");
 }
 
 void FieldReader::Object(std::string_view name, GameObject*& slot) const {

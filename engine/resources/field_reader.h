@@ -30,7 +30,9 @@ namespace engine {
 class ReferenceResolver {
  public:
   using Assign = std::function<void(GameObject*)>;
-  void Add(std::string path, Assign assign);
+  // `context` names the field that holds the reference, for the line logged when it names no
+  // object.
+  void Add(std::string path, Assign assign, std::string context = {});
   // Resolves every collected path against `root` (relative paths) and the world (absolute ones).
   void Resolve(GameObject* root);
 
@@ -38,6 +40,7 @@ class ReferenceResolver {
   struct Pending {
     std::string path;
     Assign assign;
+    std::string context;
   };
   std::vector<Pending> m_pending;
 };
@@ -67,11 +70,13 @@ class FieldReader {
   // References, filled after construction; a missing target leaves the slot as it is (logged).
   void Object(std::string_view name, GameObject*& slot) const;
   void Objects(std::string_view name, std::vector<GameObject*>& slots) const;
+  // The assignment runs after this reader is gone (readers are temporaries of a component's
+  // Load), so it captures what it needs by value and never the reader itself.
   template <class T>
   void Component(std::string_view name, T*& slot) const {
-    Reference(name, [&slot, this](GameObject* o) {
+    Reference(name, [&slot, context = m_context](GameObject* o) {
       slot = o->GetComponent<T>();
-      if (slot == nullptr) MissingComponent(o);
+      if (slot == nullptr) MissingComponent(context, o);
     });
   }
   template <class T>
@@ -79,9 +84,9 @@ class FieldReader {
     const std::size_t count = ArraySize(name);
     slots.assign(count, nullptr);
     for (std::size_t i = 0; i < count; ++i) {
-      ReferenceAt(name, i, [&slots, i, this](GameObject* o) {
+      ReferenceAt(name, i, [&slots, i, context = m_context](GameObject* o) {
         slots[i] = o->GetComponent<T>();
-        if (slots[i] == nullptr) MissingComponent(o);
+        if (slots[i] == nullptr) MissingComponent(context, o);
       });
     }
   }
@@ -95,7 +100,7 @@ class FieldReader {
   void ReferenceAt(std::string_view name, std::size_t index,
                    ReferenceResolver::Assign assign) const;
   void WrongKind(std::string_view name, const char* expected) const;
-  void MissingComponent(const GameObject* object) const;
+  static void MissingComponent(const std::string& context, const GameObject* object);
 
   const nlohmann::json* m_fields;
   ReferenceResolver* m_resolver;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/data_failure.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -35,7 +36,8 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
   if (!text) return std::nullopt;
   nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
-    Log::Error("scene", "%.*s is not valid JSON", static_cast<int>(path.size()), path.data());
+    Log::Error("scene", "%.*s.json is damaged: not valid JSON%s", static_cast<int>(path.size()),
+               path.data(), text->empty() ? " (empty)" : "");
     return std::nullopt;
   }
   return doc;
@@ -179,7 +181,16 @@ class Builder {
       own = ReadJson(path);
       doc = own ? &*own : nullptr;
     }
-    if (doc == nullptr) return nullptr;
+    if (doc == nullptr) {
+      // A scene without one of its templates would be a dead end (logged when it was read).
+      DataFailure::Raise();
+      return nullptr;
+    }
+    if (!TemplateRoot(*doc).is_object()) {
+      Log::Error("scene", "%s.json is damaged: a template must hold one object", path.c_str());
+      DataFailure::Raise();
+      return nullptr;
+    }
     // A template's references are relative to its own root; its nesting adds to this one's.
     Builder inner(path, m_ahead);
     inner.m_nesting = m_nesting;
@@ -290,6 +301,11 @@ GameObject* SceneLoader::Build(const nlohmann::json& object, Transform* parent,
 GameObject* SceneLoader::Instantiate(std::string_view path, Transform* parent) {
   const auto doc = ReadJson(path);
   if (!doc) return nullptr;
+  if (!TemplateRoot(*doc).is_object()) {
+    Log::Error("scene", "%.*s.json is damaged: a template must hold one object",
+               static_cast<int>(path.size()), path.data());
+    return nullptr;
+  }
   return Build(TemplateRoot(*doc), parent, path);
 }
 
@@ -304,7 +320,7 @@ int SceneLoader::SceneCount() {
 bool SceneLoader::LoadScene(int index) {
   const std::vector<std::string> scenes = SceneList();
   if (index < 0 || index >= static_cast<int>(scenes.size())) {
-    Log::Error("scene", "no scene with build index %d", index);
+    Log::Error("scene", "scenes.json lists no scene with build index %d", index);
     return false;
   }
   const std::string& path = scenes[static_cast<std::size_t>(index)];
@@ -363,7 +379,11 @@ bool SceneLoader::ReadAheadStopping() {
 }
 
 void SceneLoader::RequestLoadScene(int index) {
-  World::Current().RequestSceneLoad([index] { LoadScene(index); });
+  // A scene the program moves to and cannot load would leave it on the old one for ever: the
+  // line saying why is logged, and the run ends.
+  World::Current().RequestSceneLoad([index] {
+    if (!LoadScene(index)) DataFailure::Raise();
+  });
 }
 
 }  // namespace engine

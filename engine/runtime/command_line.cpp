@@ -35,7 +35,13 @@ const char* CommandLine::Usage() {
          "  --frames N             quit after N frames\n"
          "  --dt S                 every frame lasts exactly S seconds; no sleeping, but for\n"
          "                         frames that wait on real time (the SDK's start-up)\n"
-         "  --size WxH             window or offscreen size (default 1280x720)\n"
+         "  --size WxH             window or offscreen size (default 1280x720; a window is\n"
+         "                         reduced to fit the desktop)\n"
+         "  --fullscreen           full screen for this run (F11 switches; the last choice is\n"
+         "                         kept for the next run)\n"
+         "  --window               in a window for this run\n"
+         "  --kiosk                child lock: full screen that stays, and leaving the game\n"
+         "                         asks the parental gate first\n"
          "  --seed N               seed every random number source\n"
          "  --screenshot PATH      write the last frame as PNG on exit\n"
          "  --screenshot-every K DIR  write every K-th frame into DIR\n"
@@ -64,6 +70,10 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     const std::string* v = value();
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fullscreen" || a == "--window") {
+      o.fullscreen = a == "--fullscreen";
+    } else if (a == "--kiosk") {
+      o.kiosk = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--frame-times") {
@@ -87,6 +97,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (v == nullptr || !ParseSize(*v, o.width, o.height)) {
         return fail("--size needs WIDTHxHEIGHT, each 16 to 16384, for example 1280x720");
       }
+      o.sizeGiven = true;
       ++i;
     } else if (a == "--level") {
       if (v == nullptr || !ParseNumber(std::string_view(*v), o.level) || o.level < 0) {

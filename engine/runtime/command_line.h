@@ -15,6 +15,9 @@ struct RuntimeOptions {
   float fixedDelta = -1.0f;  // > 0: every frame lasts exactly this long, and frames do not sleep
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;          // --size: that window size, still reduced to fit the desktop
+  std::optional<bool> fullscreen;  // --fullscreen / --window for this run; else as last stored
+  bool kiosk = false;              // child lock: full screen kept, quit behind the parental gate
   std::optional<std::uint64_t> seed;
   std::string screenshot;  // PNG written from the last frame on exit
   int screenshotEvery = 0;

@@ -1,8 +1,6 @@
 #include "engine/runtime/file_writer.h"
 
-#include <fstream>
-
-#include "engine/core/log.h"
+#include "engine/prefs/safe_file.h"
 
 namespace engine {
 
@@ -42,11 +40,7 @@ void FileWriter::Run() {
     m_jobs.pop_front();
     m_busy = true;
     lock.unlock();
-    std::ofstream out(job.file, std::ios::binary | std::ios::trunc);
-    out.write(job.bytes.data(), static_cast<std::streamsize>(job.bytes.size()));
-    out.close();
-    const bool ok = static_cast<bool>(out);
-    if (!ok) Log::Error("runtime", "cannot write %s", job.file.c_str());
+    const bool ok = SafeFile::Write(job.file, job.bytes, "runtime");
     lock.lock();
     m_busy = false;
     m_failed = m_failed || !ok;

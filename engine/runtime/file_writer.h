@@ -1,7 +1,8 @@
 #pragma once
 // Writes whole files on a background thread so that the frame never waits on the disk (a
 // screenshot every few frames, for example). Files are written in the order queued; Flush waits
-// for all of them and reports whether every one was written.
+// for all of them and reports whether every one was written. Each file is replaced whole through
+// SafeFile (a private temporary renamed over it), so a reader never sees half a file.
 
 #include <condition_variable>
 #include <deque>

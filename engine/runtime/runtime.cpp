@@ -11,6 +11,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_components.h"
+#include "engine/core/data_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -30,6 +31,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/app_pause.h"
 #include "engine/runtime/bounded_file.h"
 #include "engine/runtime/config.h"
 #include "engine/runtime/file_writer.h"
@@ -108,16 +110,40 @@ void Runtime::Quit() {
 }
 
 bool Runtime::Init(std::string& error) {
+  DataFailure::Clear();
   if (m_options.seed) Random::Seed(*m_options.seed);
   if (!m_options.dataDir.empty()) {
     // 0700, as the preferences keep it: the folder holds the player's stored values.
-    if (!PrefsFile::MakeFolder(m_options.dataDir)) {
-      error = "cannot use data folder " + m_options.dataDir;
+    std::string why;
+    if (PrefsFile::MakeFolder(m_options.dataDir, &why) != SafeFile::Folder::Ready) {
+      error = "cannot use data folder: " + why;
       return false;
     }
     Preferences::SetDataDirectory(m_options.dataDir);
+  } else {
+    // The usual folder, when there is one, made private before anything is read from it;
+    // another user's is refused (one that is broken only costs the saves, which say so).
+    const std::filesystem::path data = Preferences::DataDirectory();
+    std::error_code ignored;
+    std::string why;
+    if (!data.empty() && std::filesystem::is_directory(data, ignored)) {
+      const SafeFile::Folder folder = PrefsFile::MakeFolder(data, &why);
+      if (folder == SafeFile::Folder::Foreign) {
+        error = "cannot use data folder: " + why;
+        return false;
+      }
+      if (folder == SafeFile::Folder::Failed) Log::Warning("runtime", "%s", why.c_str());
+    }
   }
   if (!m_options.configFile.empty() && !Config::Load(m_options.configFile, error)) return false;
+  // The child lock is a setting as well as a flag: a parent sets it once for every run, or
+  // --kiosk for one; the SDK reads the setting when the game asks to quit.
+  if (Config::GetBool(kChildLockSetting).value_or(false)) m_options.kiosk = true;
+  if (m_options.kiosk) {
+    nlohmann::json overrides = Config::Overrides();
+    overrides[kChildLockSetting] = true;
+    Config::Set(std::move(overrides));
+  }
   if (!m_options.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(m_options.screenshotDir, ec);
@@ -150,7 +176,11 @@ bool Runtime::Init(std::string& error) {
   platformOptions.headless = m_options.headless;
   platformOptions.width = m_options.width;
   platformOptions.height = m_options.height;
+  platformOptions.kiosk = m_options.kiosk;
+  platformOptions.fullscreen =
+      m_options.fullscreen.value_or(Preferences::GetInt(kFullscreenKey, 0) != 0);
   if (!m_platform->Open(platformOptions, error)) return false;
+  m_fullscreen = m_platform->IsFullscreen();
   Audio::SetDevice(m_platform->TakeAudio());
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
   m_subsystems->input.SetScreenSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
@@ -192,8 +222,29 @@ bool Runtime::Init(std::string& error) {
 
 void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
+  if (s.script) {
+    for (const ScriptedEvent& e : s.script->TakeWindowEvents(s.input.FrameCount() + 1)) {
+      if (e.kind == ScriptedEvent::Kind::Size) {
+        m_platform->ResizeWindow(e.width, e.height);
+      } else {
+        m_platform->ToggleFullscreen();
+      }
+    }
+  }
   m_platform->PollEvents(s.input);
   Screen::SetSize(m_platform->ScreenWidth(), m_platform->ScreenHeight());
+  // The frame's objects see a resize in the frame it arrives, not one frame late at render time:
+  // what follows the screen's edges is placed before it is drawn.
+  Camera::SetOutputSize(m_platform->Render().OutputWidth(), m_platform->Render().OutputHeight());
+  // Full screen switched by the player (F11) is kept for the next run; the child lock's is not
+  // the player's choice.
+  if (m_platform->IsFullscreen() != m_fullscreen) {
+    m_fullscreen = m_platform->IsFullscreen();
+    if (!m_options.kiosk) {
+      Preferences::SetInt(kFullscreenKey, m_fullscreen ? 1 : 0);
+      Preferences::Save();
+    }
+  }
   if (Screen::IsKeepAwake() != m_keepAwake) {
     m_keepAwake = Screen::IsKeepAwake();
     m_platform->SetKeepAwake(m_keepAwake);
@@ -242,7 +293,9 @@ void Runtime::Frame(float deltaTime) {
   }
   m_world->EndFrame();
   s.input.EndFrame();
-  if (last) m_quit = true;
+  // A damaged scene or template found this frame (said in its own line): ended, not waited on.
+  if (DataFailure::IsRaised()) m_dataFailed = true;
+  if (last || m_dataFailed) m_quit = true;
 }
 
 bool Runtime::WriteScreenshot(const std::string& path) {
@@ -259,11 +312,32 @@ bool Runtime::WriteScreenshot(const std::string& path) {
   return true;
 }
 
+bool Runtime::WaitWhileHidden() {
+  const bool hidden = m_platform->IsHidden() && !m_platform->QuitRequested();
+  if (hidden != AppPause::IsPaused()) {
+    AppPause::Set(hidden);
+    // The screen saver may run while nothing is seen; Frame puts the program's wish back after.
+    if (hidden) {
+      m_platform->SetKeepAwake(false);
+      m_keepAwake = false;
+    }
+  }
+  if (!hidden) return false;
+  m_platform->PollEvents(m_subsystems->input);
+  m_platform->SleepSeconds(0.1);
+  return true;
+}
+
 int Runtime::Run() {
   const bool fixed = m_options.fixedDelta > 0.0f;
   double previous = m_platform->Now();
   float deltaTime = fixed ? m_options.fixedDelta : 1.0f / 60.0f;
   while (!m_quit) {
+    if (WaitWhileHidden()) {
+      // The time in the background is no frame time: the game goes on where it stopped.
+      previous = m_platform->Now();
+      continue;
+    }
     const double frameStart = m_platform->Now();
     const double cpuStart = m_options.frameTimes ? ThreadCpuSeconds() : 0.0;
     Frame(deltaTime);
@@ -293,6 +367,7 @@ int Runtime::Run() {
     std::printf("textures held: %.1f MiB\n",
                 static_cast<double>(Texture::HeldBytes()) / (1024.0 * 1024.0));
   }
+  if (m_dataFailed) return 2;
   return m_screenshotFailed ? 1 : 0;
 }
 

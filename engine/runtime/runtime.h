@@ -30,6 +30,11 @@ class Runtime {
 
   [[nodiscard]] static Runtime* Current();
 
+  // The stored preference that keeps full screen between runs, and the --config setting that
+  // turns the child lock on (as --kiosk does).
+  static constexpr const char* kFullscreenKey = "windowFullscreen";
+  static constexpr const char* kChildLockSetting = "childLock";
+
   // Opens everything and loads scene 0. False with one line in `error`.
   bool Init(std::string& error);
   // Runs frames until quit; returns the exit status.
@@ -46,6 +51,9 @@ class Runtime {
  private:
   struct Subsystems;
   void Frame(float deltaTime);
+  // While the window is minimised or hidden: tells AppPause, reads events a few times a second
+  // and steps no frame; true while it lasts.
+  bool WaitWhileHidden();
   bool WriteScreenshot(const std::string& path);
 
   RuntimeOptions m_options;
@@ -58,7 +66,9 @@ class Runtime {
   int m_lastDrawnScene = -1;
   bool m_quit = false;
   bool m_screenshotFailed = false;
+  bool m_dataFailed = false;  // a damaged scene or template: the run ends with status 2
   bool m_keepAwake = true;
+  bool m_fullscreen = false;
 };
 
 }  // namespace engine

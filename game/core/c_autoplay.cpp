@@ -54,18 +54,18 @@ std::optional<engine::Vec2> C_Autoplay::f_ScreenPoint(engine::Vec3 _world) {
   return camera->WorldToScreen(_world).XY();
 }
 
-std::optional<engine::Vec2> C_Autoplay::f_ScreenPoint(C_Touch& _item) {
-  engine::Vec3 world = _item.GetTransform().Position();
+engine::Vec3 C_Autoplay::f_WorldPoint(C_Touch& _item) {
   if (const engine::BoxCollider* box = _item.Collider()) {
-    world = _item.GetTransform().TransformPoint(box->Center());
+    return _item.GetTransform().TransformPoint(box->Center());
   }
-  return f_ScreenPoint(world);
+  return _item.GetTransform().Position();
 }
 
 bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
   const C_GameMananger* manager = C_GameMananger::mc_this;
   const C_UI* ui = C_UI::mc_this;
   if (manager == nullptr || ui == nullptr || !ui->m_clik || manager->IsChanging()) return false;
+  C_UI::mc_this->f_FitScreen();  // `next` at the screen's edge as it is now
   // An SDK screen is up: its taps are the SDK autoplay's.
   if (engine::InputCapture::IsCaptured()) return false;
   std::optional<S_AutoplayMove> move;
@@ -82,22 +82,18 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
     move = manager->c_usedLevel->f_AutoplayMove();
   }
   if (!move || (move->m_item == nullptr && !move->m_pressAt)) return false;
-  const auto from =
-      move->m_item != nullptr ? f_ScreenPoint(*move->m_item) : f_ScreenPoint(*move->m_pressAt);
-  if (!from) return false;
-  m_to.reset();
-  if (move->m_dropAt) {
-    m_to = f_ScreenPoint(*move->m_dropAt);
-    if (!m_to) return false;
-  }
-  m_from = *from;
-  m_at = m_from;
+  m_fromWorld = move->m_item != nullptr ? f_WorldPoint(*move->m_item) : *move->m_pressAt;
+  const auto from = f_ScreenPoint(m_fromWorld);
+  // Never onto an SDK overlay (the banner, the game-top widget): those lead out of the game.
+  if (!from || engine::InputCapture::IsCapturedAt(*from)) return false;
+  m_toWorld = move->m_dropAt;
+  m_at = *from;
   input.FeedDown(0, m_at);
   m_down = true;
   m_downFrame = frame;
-  const int travel = m_to ? m_dragFrames : 0;
+  const int travel = m_toWorld ? m_dragFrames : 0;
   m_upFrame = frame + static_cast<std::uint64_t>(travel + std::max(1, move->m_holdFrames));
-  if (m_to) {
+  if (m_toWorld) {
     ++m_drags;
   } else {
     ++m_taps;
@@ -107,10 +103,10 @@ bool C_Autoplay::f_Start(engine::Input& input, std::uint64_t frame) {
 
 void C_Autoplay::Poll(engine::Input& input, std::uint64_t frame) {
   if (m_down) {
-    if (m_to) {
+    if (m_toWorld) {
       const float t = std::min(
           1.0f, static_cast<float>(frame - m_downFrame) / static_cast<float>(m_dragFrames));
-      m_at = m_from + (*m_to - m_from) * t;
+      if (const auto at = f_ScreenPoint(m_fromWorld + (*m_toWorld - m_fromWorld) * t)) m_at = *at;
       input.FeedMove(0, m_at);
     }
     if (frame >= m_upFrame) {

@@ -34,7 +34,7 @@ class C_Autoplay : public engine::Component, public engine::InputSource {
   [[nodiscard]] static C_Touch* f_Pick(const std::vector<C_Touch*>& _items);
   // Where a world point is on the screen, through the main camera.
   [[nodiscard]] static std::optional<engine::Vec2> f_ScreenPoint(engine::Vec3 _world);
-  [[nodiscard]] static std::optional<engine::Vec2> f_ScreenPoint(C_Touch& _item);
+  [[nodiscard]] static engine::Vec3 f_WorldPoint(C_Touch& _item);
 
  private:
   // Starts the next move a child would make now; false when there is nothing to do.
@@ -51,8 +51,10 @@ class C_Autoplay : public engine::Component, public engine::InputSource {
   std::uint64_t m_upFrame = 0;
   bool m_down = false;
   engine::Vec2 m_at{};
-  engine::Vec2 m_from{};
-  std::optional<engine::Vec2> m_to;
+  // The finger's path in world points, turned into pixels each frame: a window resized while the
+  // finger is down keeps it on its way rather than on whatever the old pixels now show.
+  engine::Vec3 m_fromWorld{};
+  std::optional<engine::Vec3> m_toWorld;
   std::uint64_t m_downFrame = 0;
   int m_taps = 0;
   int m_drags = 0;

@@ -41,8 +41,15 @@ void C_Button::f_SetAxis(float _value) {
   GetTransform().SetLocalPosition(p);
 }
 
-void C_Button::f_Init() {
+void C_Button::f_StopAll() {
   StopAllRoutines();
+  // A bounce stopped before its end carries no change any more.
+  if (m_pressing && C_UI::mc_this != nullptr) C_UI::mc_this->f_PressChange(false);
+  m_pressing = false;
+}
+
+void C_Button::f_Init() {
+  f_StopAll();
   m_leaving = false;
   f_SetAxis(m_pos.x);
   Object().SetActive(false);
@@ -52,14 +59,14 @@ void C_Button::f_Activ() {
   Object().SetActive(true);
   GetTransform().SetLocalScale({1, 1, 1});
   m_leaving = false;
-  StopAllRoutines();
+  f_StopAll();
   StartRoutine(IEMuve(true), "IEMuve");
 }
 
 void C_Button::f_Diactiv() {
   if (!Object().IsActiveInHierarchy()) return;
   // The pulse, a slide in and a bounce all stop: a hidden button never acts late.
-  StopAllRoutines();
+  f_StopAll();
   m_leaving = true;
   StartRoutine(IEMuve(false), "IEMuve");
 }
@@ -97,7 +104,17 @@ engine::Routine C_Button::IEClik() {
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_Clik(e_enum);
   StopRoutine("IEWait");
   C_UI* ui = C_UI::mc_this;
-  ui->m_clik = false;
+  // A button that changes the level holds the gate from its press: nothing may reopen it while
+  // it bounces, before the change itself begins.
+  const bool change =
+      e_enum == E_Buttons::play || e_enum == E_Buttons::back || e_enum == E_Buttons::next;
+  if (change) {
+    ui->f_HoldClik();
+    ui->f_PressChange(true);
+    m_pressing = true;
+  } else {
+    ui->m_clik = false;
+  }
   float step = 0;
   while (step < 1) {
     step += 1.5f * engine::Time::DeltaTime();
@@ -106,6 +123,8 @@ engine::Routine C_Button::IEClik() {
     co_await engine::NextFrame{};
   }
   GetTransform().SetLocalScale({1, 1, 1});
+  if (change) ui->f_PressChange(false);
+  m_pressing = false;
   ui->f_Clik(e_enum);
 }
 

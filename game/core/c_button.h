@@ -31,11 +31,13 @@ class C_Button : public C_Touch {
   engine::Routine IEWait();
   [[nodiscard]] float f_Axis() const;
   void f_SetAxis(float _value);
+  void f_StopAll();
 
   E_Buttons e_enum = E_Buttons::quit;
   engine::AnimationCurve ac_muve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   engine::Vec2 m_pos{};
   bool m_leaving = false;
+  bool m_pressing = false;  // a change button bouncing towards its change
 };
 
 }  // namespace game

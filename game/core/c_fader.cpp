@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input_capture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
@@ -60,6 +61,9 @@ void C_Fader::f_OnShow() {
 }
 
 void C_Fader::Update() {
+  // An SDK screen over the game (the parental gate, the settings) holds the change where it is:
+  // the parent comes back to the fade they saw begin, and no level is swapped unseen beneath.
+  if (engine::InputCapture::IsCaptured()) return;
   const float dt = engine::Time::DeltaTime();
   if (m_isOn) {
     if (m_step < 1) {

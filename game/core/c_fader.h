@@ -1,7 +1,8 @@
 #pragma once
 // The game's own black fade between levels: darkens for a second while the music fades out,
 // calls back at full black, asks the ads facade for an interstitial and stays black until its
-// closed callback, then clears for a second and calls back again.
+// closed callback, then clears for a second and calls back again. While an SDK screen covers the
+// game (its blockers hold the pointer) the fade stands still, and so does the change it carries.
 
 #include <functional>
 

@@ -10,6 +10,7 @@
 // The header is core's, since every level and child reaches the services through mc_this; the
 // source, which drives the levels and the children, is in game/top/.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,6 +71,9 @@ class C_GameMananger : public engine::Component {
 
   bool m_isChanging = false;
   bool m_vemuCreated = false;
+  // Held only by this manager: the SDK's answer, which may come after the manager is gone (a
+  // scene change during the SDK's start-up), checks it before calling in.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace game

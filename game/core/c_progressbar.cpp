@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/c_star.h"
@@ -24,6 +25,22 @@ void C_Progressbar::Load(const engine::FieldReader& fields) {
   ac_muveBar = engine::ReadCurve(fields, "ac_muveBar", ac_muveBar);
   ac_progress = engine::ReadCurve(fields, "ac_progress", ac_progress);
   fields.Components("c_star", c_star);
+  m_reach = fields.Vector2("m_reach", m_reach);
+  m_edgeClear = fields.Float("m_edgeClear", m_edgeClear);
+}
+
+void C_Progressbar::Update() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  const float half = camera->ViewSize().x * 0.5f - m_edgeClear;
+  const float x = camera->GetTransform().Position().x - GetTransform().Position().x;
+  const float room = std::min(half + x, half - x);
+  const float s = std::clamp(room / std::max(m_reach.x, m_reach.y), 0.1f, 1.0f);
+  if (GetTransform().LocalScale().x == s) return;
+  GetTransform().SetLocalScale({s, s, 1});
+  // The bar's shown height (its local y 1.2) stays where it is at full size.
+  const engine::Vec3 p = GetTransform().LocalPosition();
+  GetTransform().SetLocalPosition({p.x, 1.2f * (1 - s), p.z});
 }
 
 C_Progressbar::~C_Progressbar() {
@@ -83,8 +100,8 @@ void C_Progressbar::f_StarDone() {
   StopRoutine("IEPulse");
   if (Fill() < m_maxCountBar) {
     // With a target that does not divide the full length (19: 40/19 a star) the tenth star
-    // would carry the count past the target; the bar is drawn up to the target and no further.
-    m_count = std::min(m_count + 2.0f * kFullLength / m_maxCountBar, m_maxCountBar);
+    // carries the count past the target: the bar is drawn full, and never past its length.
+    m_count = std::min(m_count + 2.0f * kFullLength / m_maxCountBar, kFullLength);
     SetTwoKeys(ac_progress, Fill(), m_count);
     StartRoutine(IEFill(), "IEFill");
   } else {
@@ -143,7 +160,7 @@ engine::Routine C_Progressbar::IEFill() {
   float step = 0;
   while (step < 1 && Fill() < kFullLength) {
     step += 2.0f * engine::Time::DeltaTime();
-    f_SetFill(std::min(ac_progress.Evaluate(std::min(step, 1.0f)), m_maxCountBar));
+    f_SetFill(std::min(ac_progress.Evaluate(std::min(step, 1.0f)), kFullLength));
     co_await engine::NextFrame{};
   }
   f_CheckDone();

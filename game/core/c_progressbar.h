@@ -4,6 +4,10 @@
 // (button 6) appears, once per level. Stars that arrive after that make the children cheer and
 // the bar pulse. Taking the bar down stops its fill and every star in flight, so nothing fills
 // the bar or shows `next` after the level has let it go.
+//
+// On a narrow view the bar shrinks (about its own object's origin, its shown height kept) so that
+// it stays clear of the buttons in the top corners: m_reach is how far the bar reaches left and
+// right of that origin, m_edgeClear how much of each screen edge the corner buttons take.
 
 #include <vector>
 
@@ -25,6 +29,7 @@ class C_Progressbar : public engine::Component {
   ~C_Progressbar() override;
 
   void f_Init();
+  void Update() override;
   void f_ResetBar();
   void f_ActivBar(int _maxCountBar);
   void f_AddProgress(engine::Vec2 _pos);
@@ -58,6 +63,8 @@ class C_Progressbar : public engine::Component {
   bool m_isUp = false;
   float m_count = 0;
   float m_maxCountBar = 20;
+  engine::Vec2 m_reach{1.2f, 1.45f};
+  float m_edgeClear = 0.85f;
 };
 
 }  // namespace game

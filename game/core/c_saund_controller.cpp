@@ -262,7 +262,7 @@ void C_SaundController::f_SetSaund() {
       f_SetButtonSprite(true);
     }
   }
-  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 void C_SaundController::f_BG(int _id) {

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/c_touch.h"
+#include "game/core/c_ui.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,9 @@ std::optional<engine::Vec3> C_TouchController::ScreenToWorld(engine::Vec2 _scree
 void C_TouchController::Update() {
   engine::Input* input = engine::Input::CurrentOrNull();
   if (input == nullptr) return;
+  // The buttons at the screen's edges stand where the screen is now before a press looks for
+  // them (a press in the frame of a resize).
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_FitScreen();
   for (const engine::Touch& touch : input->Touches()) {
     switch (touch.phase) {
       case engine::TouchPhase::Began:
@@ -61,8 +65,9 @@ void C_TouchController::Update() {
 }
 
 bool C_TouchController::f_Down(const engine::Touch& _item) {
-  // An SDK screen's touch blockers are up: the tap is the screen's, never the game's.
-  if (engine::InputCapture::IsCaptured()) return false;
+  // An SDK screen's touch blockers are up, or an SDK overlay (the banner, the game-top widget)
+  // lies under the finger: the tap is the SDK's, never the game's.
+  if (engine::InputCapture::IsCapturedAt(_item.position)) return false;
   const auto world = ScreenToWorld(_item.position);
   if (!world) return false;
   const auto hit = engine::Physics::Raycast(*world, {0, 0, 1}, kRayLength);

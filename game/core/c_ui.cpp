@@ -1,5 +1,7 @@
 #include "game/core/c_ui.h"
 
+#include <algorithm>
+
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -52,21 +54,52 @@ C_Button* C_UI::Button(int _idButton) const {
 
 void C_UI::f_Init() {
   if (mc_this == nullptr) mc_this = this;
-  if (const engine::Camera* camera = engine::Camera::Main()) {
-    const float half = camera->ViewSize().x * 0.5f;
-    const float cx = camera->GetTransform().Position().x;
-    auto place = [](engine::GameObject* _anchor, float _x) {
-      if (_anchor == nullptr) return;
-      const engine::Vec3 p = _anchor->GetTransform().Position();
-      _anchor->GetTransform().SetPosition({_x, 0, p.z});
-    };
-    place(mt_leftAnchor, cx - half);
-    place(mt_rightAnchor, cx + half);
-  }
+  m_fittedWidth = 0;
+  f_FitScreen();
   m_clik = false;
+  m_clikHeld = false;
+  m_changePressed = false;
   for (C_Button* button : c_button) {
     if (button != nullptr) button->f_Init();
   }
+}
+
+void C_UI::f_HoldClik() {
+  m_clikHeld = true;
+  m_clik = false;
+}
+
+void C_UI::f_OpenClik() {
+  if (!m_clikHeld) m_clik = true;
+}
+
+void C_UI::f_OpenLevelClik() {
+  m_clikHeld = false;
+  m_clik = true;
+}
+
+void C_UI::Update() {
+  f_FitScreen();
+}
+
+void C_UI::f_FitScreen() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  const int width = engine::Camera::OutputWidth();
+  const int height = engine::Camera::OutputHeight();
+  if (width == m_fittedWidth && height == m_fittedHeight) return;
+  m_fittedWidth = width;
+  m_fittedHeight = height;
+  camera->SetMinViewWidth(kMinViewWidth);
+  const float half = camera->ViewSize().x * 0.5f;
+  const float cx = camera->GetTransform().Position().x;
+  auto place = [](engine::GameObject* _anchor, float _x) {
+    if (_anchor == nullptr) return;
+    const engine::Vec3 p = _anchor->GetTransform().Position();
+    _anchor->GetTransform().SetPosition({_x, 0, p.z});
+  };
+  place(mt_leftAnchor, cx - half);
+  place(mt_rightAnchor, cx + half);
 }
 
 void C_UI::f_ActivButton(int _idButton) {
@@ -100,20 +133,20 @@ void C_UI::f_Clik(E_Buttons _enum) {
           if (_response == Vemu::EButtonResponse::_YES) {
             if (Vemu::IVemuCenter* center = Vemu::IVemuCenter::_this()) center->AppQuit();
           }
-          if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+          if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
           if (C_TouchController::mc_this != nullptr) C_TouchController::mc_this->_isWork(true);
         });
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::vemu:
       if (Vemu::IVemuCenter* center = Vemu::IVemuCenter::_this()) {
         center->ShowSetting(OnSettingBeforeShowing, [] {
-          if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+          if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
         });
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::play:
@@ -131,11 +164,11 @@ void C_UI::f_Clik(E_Buttons _enum) {
       if (C_SaundController::mc_this != nullptr) {
         C_SaundController::mc_this->f_SetSaund();
       } else {
-        m_clik = true;
+        f_OpenClik();
       }
       break;
     case E_Buttons::rate:
-      m_clik = true;
+      f_OpenClik();
       break;
     default:
       break;

@@ -215,10 +215,7 @@ engine::Routine C_Player::IEMuvePlaygraund() {
   co_await StartRoutine(IEMuve(2.0f), "IEMuve");
   m_walking = false;
   f_Shadow(true);
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging())) {
-    C_UI::mc_this->m_clik = true;
-  }
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 void C_Player::f_RayGarden() {

@@ -177,7 +177,8 @@ void C_PlayerController::f_ActivPlayerGoToKindergarden() {
     if (C_Player* player = PlayerInSlot(slot)) player->f_ActivPlayerGoToKindergarden();
   }
   if (C_Help::mc_this != nullptr) C_Help::mc_this->f_Help(f_GetRandomPlayer());
-  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+  // The start level's children end its opening: the gate the play button held opens here.
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenLevelClik();
 }
 
 float C_PlayerController::f_GetZPos() {
@@ -347,7 +348,7 @@ engine::Routine C_PlayerController::IEWinLevel() {
 engine::Routine C_PlayerController::IEWaitClik(float _time) {
   if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
   co_await engine::WaitSeconds{_time};
-  if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 void C_PlayerController::Update() {

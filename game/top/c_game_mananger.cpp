@@ -33,7 +33,9 @@ void C_GameMananger::Load(const engine::FieldReader& fields) {
 
 void C_GameMananger::Start() {
   if (mc_this == nullptr) mc_this = this;
-  Vemu::IVemuPreloader::IsVemu([this] { OnVemuCreate(); });
+  Vemu::IVemuPreloader::IsVemu([this, alive = std::weak_ptr<int>(m_alive)] {
+    if (!alive.expired()) OnVemuCreate();
+  });
 }
 
 C_GameMananger::~C_GameMananger() {
@@ -102,9 +104,12 @@ bool C_GameMananger::f_CanChange() const {
 }
 
 void C_GameMananger::f_ChangeLevel() {
-  if (!f_CanChange()) return;
+  // A level's timer that ends while `back` or `next` bounces yields: the press was accepted
+  // first, and it alone makes the one change.
+  if (!f_CanChange() || c_ui->IsChangePressed()) return;
   m_isChanging = true;
   m_game = false;
+  c_ui->f_HoldClik();
   StartRoutine(IEChangeLevel(false), "IEChangeLevel");
 }
 
@@ -112,6 +117,7 @@ void C_GameMananger::f_Return() {
   if (!f_CanChange()) return;
   m_isChanging = true;
   m_game = false;
+  c_ui->f_HoldClik();
   m_idWorkLevel = -1;
   StartRoutine(IEChangeLevel(true), "IEChangeLevel");
 }
@@ -135,6 +141,8 @@ engine::Routine C_GameMananger::IEChangeLevel(bool _return) {
 }
 
 void C_GameMananger::f_FaderActiv() {
+  // A finger still down lets go of what it held: nothing it carried reaches the next level.
+  c_touchController->f_DoneTouch();
   c_playerController->f_ReloadedPlayer();
   c_usedLevel->f_Diactiv();
   // Whatever the level left behind, the buttons of a level never outlive it.

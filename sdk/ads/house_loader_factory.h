@@ -1,8 +1,8 @@
 #pragma once
 // Where an ad unit of a house network gets its client: the house creative loader of its type
 // (banner, interstitial, reward for the networks 0, 1 and 2; the game top for 9), reporting to
-// `_onClientAdUnit`. Null while no loader of that type exists: the ad unit then fails every load
-// of that network with kNoHouseLoader.
+// `_onClientAdUnit`. Null for a native network or a type without a house loader (the game list):
+// the ad unit then fails every load of that network with kNoHouseLoader.
 // Main thread only.
 
 #include <memory>

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "sdk/ads/game_top_driver.h"
+#include "sdk/ads/game_top_list.h"
 #include "sdk/ads/scenario_banner.h"
 #include "sdk/ads/scenario_game_top.h"
 #include "sdk/ads/scenario_interstitial.h"
+#include "sdk/base/i_view_game_top.h"
 #include "sdk/base/i_vsdk.h"
 #include "sdk/net/dev_info.h"
 
@@ -183,23 +186,39 @@ void RodoZor::Reward(DL_OnRewardFinished _onRewardFinished, const std::string& _
 }
 
 void RodoZor::GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
-  ScenarioGameTop* scenario = ScenarioGameTop::_this();
-  if (!_gameTopIsUse() || scenario == nullptr) {
-    (void)_onBeforeShowing;
+  if (!_gameTopIsUse()) {
     if (_onFinish) _onFinish();
     return;
   }
+  ScenarioGameTop* scenario = ScenarioGameTop::_this();
+  if (scenario == nullptr || scenario->RuleCount() == 0) {
+    // No game list from a server yet (first start, offline): the game top's own driver serves the
+    // stored or bundled list, so the widget works without a network.
+    GameTopDriver::Instance().Show(std::move(_onBeforeShowing), std::move(_onFinish));
+    return;
+  }
+  // The game list shows copies of the scenario's games, as they are now.
+  GameTopList& list = GameTopList::Current();
+  list = GameTopList();
+  for (const std::shared_ptr<ARule>& rule : *scenario->GetARules()) {
+    if (const RuleCrossData* game = rule != nullptr ? rule->GetRuleCrossData() : nullptr) {
+      list.ml_games.push_back(*game);
+    }
+  }
+  list.mDL_onBeforeShowing = _onBeforeShowing;
   scenario->Show(std::move(_onBeforeShowing), std::move(_onFinish));
 }
 
 void RodoZor::GameTopHide() {
   if (!_gameTopIsUse()) return;
   if (ScenarioGameTop* scenario = ScenarioGameTop::_this()) scenario->Hide();
+  GameTopDriver::Instance().Hide();
 }
 
 void RodoZor::GameTopSetGravity(EGravity _eGravity) {
   if (!_gameTopIsUse()) return;
   if (ScenarioGameTop* scenario = ScenarioGameTop::_this()) scenario->SetGravity(_eGravity);
+  if (IViewGameTop* view = IViewGameTop::_this()) view->SetGravity(_eGravity);
 }
 
 }  // namespace Vemu

@@ -74,8 +74,8 @@ class RodoZor final : public engine::Component, public IRodoZor, public IRodoZor
   // The same with the daily cap ignored.
   void RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
                         const std::string& _value);
-  void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish);
-  void GameTopHide();
+  void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
+  void GameTopHide() override;
   void GameTopSetGravity(EGravity _eGravity);
   // Held to the template's rating as the floor (see above).
   void SetContentRating(EContentRating _contentRating);

@@ -68,7 +68,9 @@ void VemuSettings::ReadVemuCenter(const engine::FieldReader& f, VemuSettings& s)
   s.m_isAddNotificationDefault = f.Bool("m_isAddNotificationDefault", s.m_isAddNotificationDefault);
   s.m_urlHuaweiStore = f.String("m_urlHuaweiStore", s.m_urlHuaweiStore);
   s.m_urlAmazonStore = f.String("m_urlAmazonStore", s.m_urlAmazonStore);
+  s.m_allowLoopbackHttp = f.Bool("m_allowLoopbackHttp", s.m_allowLoopbackHttp);
   s.m_clientIdTimeoutSeconds = f.Float("m_clientIdTimeoutSeconds", s.m_clientIdTimeoutSeconds);
+  s.m_configAnswerSeconds = f.Float("m_configAnswerSeconds", s.m_configAnswerSeconds);
   s.m_quitReportSeconds = f.Float("m_quitReportSeconds", s.m_quitReportSeconds);
 }
 

@@ -68,11 +68,17 @@ struct VemuSettings {
   bool m_isAddNotificationDefault = false;
   // How long start-up waits for the plug-in's client identity before it goes on without it.
   float m_clientIdTimeoutSeconds = 3.0f;
+  // How long start-up waits for the configuration answer before it goes on with the stored
+  // settings (the answer is still applied when it comes).
+  float m_configAnswerSeconds = 3.0f;
   // How long quitting waits for the final play-time report to leave.
   float m_quitReportSeconds = 2.0f;
   // Hosts of the store pages that are web pages (the paths are fixed).
   std::string m_urlHuaweiStore = "https://appgallery.cloud.huawei.com";
   std::string m_urlAmazonStore = "https://www.amazon.com";
+  // Plain http to a loopback host (a reference server on this machine): demonstration and test
+  // configurations only. Off, every server the SDK talks to must be https.
+  bool m_allowLoopbackHttp = false;
 
   // The ad-unit configurations (never null).
   std::shared_ptr<const AdUnitsAndroid> m_adUnitsAndroid = std::make_shared<AdUnitsAndroid>();

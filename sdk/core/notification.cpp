@@ -1,13 +1,12 @@
 #include "sdk/core/notification.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/safe_file.h"
 #include "engine/runtime/file_writer.h"
 #include "sdk/net/thread_timer.h"
 
@@ -66,11 +65,14 @@ bool Notification::Flush() {
 }
 
 std::vector<Notification::Scheduled> Notification::ReadRecord() {
-  std::ifstream in(RecordPath(), std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  // One reminder is scheduled at a time: a record of a megabyte is no record of ours.
+  constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+  const engine::SafeFile::ReadResult read = engine::SafeFile::Read(RecordPath(), kMaxRecordBytes);
+  if (read.bytes) return Parse(*read.bytes);
+  if (read.error != engine::SafeFile::ReadError::Missing) {
+    engine::Log::Warning("vemu", "Notification: %s; starting anew", read.why.c_str());
+  }
+  return {};
 }
 
 void Notification::Awake() {
@@ -130,7 +132,10 @@ void Notification::WriteRecord() const {
                     {"text", s.text},
                     {"channel", s.channel}});
   }
-  Writer().Write(RecordPath(), nlohmann::json{{"scheduled", list}}.dump(2));
+  // A second instance (or a folder refused) saves nothing, as for the preferences.
+  if (engine::Preferences::IsReadOnly()) return;
+  Writer().Write(RecordPath(), nlohmann::json{{"scheduled", list}}.dump(
+                                   2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace Vemu

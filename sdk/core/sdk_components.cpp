@@ -1,6 +1,7 @@
 #include "sdk/core/sdk_components.h"
 
 #include "engine/resources/component_registry.h"
+#include "sdk/ads/ad_view_components.h"
 #include "sdk/ads/rodo_zor.h"
 #include "sdk/base/ad_units_data.h"
 #include "sdk/base/umtd.h"
@@ -22,6 +23,7 @@ void RegisterSdkComponents() {
   registry.Register<VemuNotification>("VemuNotification");
   RegisterAdUnitsDataComponents();
   RegisterViewComponents();
+  RegisterAdViewComponents();
   VemuPreloader::Install();
 }
 

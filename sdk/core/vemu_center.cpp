@@ -11,7 +11,9 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/runtime/app_pause.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/config.h"
 #include "engine/system/system.h"
 #include "sdk/ads/ad_scenarios.h"
 #include "sdk/ads/rodo_zor.h"
@@ -72,6 +74,8 @@ void VemuCenter::OnDestroy() {
 }
 
 void VemuCenter::ClearSlots() {
+  if (m_pauseListener != 0) engine::AppPause::Unlisten(m_pauseListener);
+  m_pauseListener = 0;
   if (mi_instance != this) return;
   mi_instance = nullptr;
   IVemuCenter::Set_this(nullptr);
@@ -144,6 +148,8 @@ void VemuCenter::Init(DL_OnResult _onResult) {
   IVemuCenterViews::Set_this(this);
   mDL_onResult = std::move(_onResult);
   m_routineHost = this;
+  // The window minimised or hidden pauses the timer thread, and with it the play time.
+  m_pauseListener = engine::AppPause::Listen([this](bool _isPause) { OnAppPause(_isPause); });
 
   dbLocal::Create();
   Qurator::Create([this](DL_OnDone _onDone) { OnQuratorInitFirst(std::move(_onDone)); });
@@ -261,6 +267,21 @@ void VemuCenter::RateApp(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void VemuCenter::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+  // Under the child lock only a grown-up may leave: the parental gate comes before the question.
+  if (engine::Config::GetBool(kChildLockSetting).value_or(false) && Views() != nullptr) {
+    ShowParentControl([onAnswer = std::move(_onButtonResponce)](EButtonResponse _answer) mutable {
+      if (_answer != EButtonResponse::_YES) {
+        if (onAnswer) onAnswer(_answer);
+        return;
+      }
+      if (IVemuScreens* views = Views()) {
+        views->ShowQuit(std::move(onAnswer));
+      } else if (onAnswer) {
+        onAnswer(EButtonResponse::_ESC);
+      }
+    });
+    return;
+  }
   if (IVemuScreens* views = Views()) {
     views->ShowQuit(std::move(_onButtonResponce));
   } else if (_onButtonResponce) {

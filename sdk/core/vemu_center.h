@@ -39,6 +39,8 @@ class VemuCenter final : public engine::Component,
   static constexpr std::string_view mk_music = "mk_musicVemuSetting";
   static constexpr std::string_view mk_sound = "mk_soundVemuSetting";
   static constexpr std::string_view kTemplate = "Vemu/vemuCenter";
+  // The setting of the child lock (--kiosk sets it for the run): leaving asks the parental gate.
+  static constexpr std::string_view kChildLockSetting = "childLock";
 
   ~VemuCenter() override;
 
@@ -112,6 +114,7 @@ class VemuCenter final : public engine::Component,
   static inline bool m_isTemplateBroken = false;
 
   bool m_isEventsActive = false;
+  int m_pauseListener = 0;  // AppPause's handle while the centre listens
   std::string m_eventsUID;
   std::string m_developerName;
   std::string m_urlYourSite;

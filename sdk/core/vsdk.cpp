@@ -125,7 +125,38 @@ void VSDK::Starting() {
     if (Qurator* qurator = Qurator::_this()) qurator->OnInit("", EAdUnitType::_SELECT);
     return;
   }
-  net->QuratorInit(Qurator::OnInitCallback(), EAdUnitType::_SELECT, AdUnitTypesInUse(), 1);
+  // The child's start never waits on the network for longer than the SDK's own fades: past a
+  // few seconds without an answer, start-up goes on as if the request had failed (the stored
+  // values), and the answer, when it comes, is applied as it arrives.
+  auto answered = std::make_shared<bool>(false);
+  net->QuratorInit(
+      [answered, onInit = Qurator::OnInitCallback()](const std::string& _json,
+                                                     const std::any& _object) {
+        *answered = true;
+        onInit(_json, _object);
+      },
+      EAdUnitType::_SELECT, AdUnitTypesInUse(), 1);
+  UMTD::Enqueue(IEConfigAnswerDeadline(VemuSettings::Current().m_configAnswerSeconds, answered));
+}
+
+engine::Routine VSDK::IEConfigAnswerDeadline(float _seconds, std::shared_ptr<bool> _answered) {
+  // Wall-clock seconds, paced in real time, as for the client identity.
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<float>(_seconds));
+  // The flag lives in this routine's frame (_answered); the condition holds it by address only.
+  const bool* answered = _answered.get();
+  co_await engine::WaitUntil{[answered, deadline] {
+    if (*answered || std::chrono::steady_clock::now() >= deadline) return true;
+    engine::World::Current().RequestRealTimeFrame();
+    return false;
+  }};
+  if (*_answered) co_return;
+  engine::Log::Warning("vemu",
+                       "VSDK: no configuration answer after %.1f s; starting with the stored "
+                       "settings, a later answer is applied when it comes",
+                       static_cast<double>(_seconds));
+  if (Qurator* qurator = Qurator::_this()) qurator->OnInit("", EAdUnitType::_SELECT);
 }
 
 void VSDK::GetInstallRefferer() {

@@ -71,6 +71,7 @@ class VSDK final : public IVSDK, public IOnVSDK {
  private:
   VSDK();
   engine::Routine IEClientIdTimeout(float _seconds);
+  static engine::Routine IEConfigAnswerDeadline(float _seconds, std::shared_ptr<bool> _answered);
   engine::Routine IEQuit(float _seconds);
   // The answer or the time-out, whichever comes first, goes on with start-up.
   void OnClientIdentity();

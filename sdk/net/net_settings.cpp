@@ -1,7 +1,10 @@
 #include "sdk/net/net_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/resources/field_reader.h"
@@ -66,6 +69,8 @@ NetSettings NetSettings::FromTemplate(const nlohmann::json& _template) {
       return it->get<double>();
     };
     ReadAll(s, getString, getNumber);
+    const auto allow = fields.find("m_allowLoopbackHttp");
+    if (allow != fields.end() && allow->is_boolean()) s.m_allowLoopbackHttp = allow->get<bool>();
   }
   ApplyOverrides(s);
   return s;
@@ -88,6 +93,65 @@ void NetSettings::ApplyOverrides(NetSettings& _settings) {
   ReadAll(
       _settings, [](const char* _name) { return engine::Config::GetString(_name); },
       [](const char* _name) { return engine::Config::GetNumber(_name); });
+  if (const std::optional<bool> allow = engine::Config::GetBool("m_allowLoopbackHttp")) {
+    _settings.m_allowLoopbackHttp = *allow;
+  }
+  const std::pair<const char*, std::string*> endpoints[] = {
+      {"_URL_QURATOR", &_settings._URL_QURATOR},
+      {"_URL_QURATOR_RESERVE", &_settings._URL_QURATOR_RESERVE},
+      {"_URL_SESSION", &_settings._URL_SESSION},
+      {"_URL_EVENT", &_settings._URL_EVENT},
+      {"_URL_CRASH_REPORT", &_settings._URL_CRASH_REPORT},
+      {"_URL_EVENTS", &_settings._URL_EVENTS}};
+  for (const auto& [name, url] : endpoints) {
+    if (url->empty() || _settings.IsAllowedEndpoint(*url)) continue;
+    // The address is not logged: it is the setting's, and the line names the setting.
+    engine::Log::Warning("sdk",
+                         "request layer: %s is not https (plain http only to this machine, with "
+                         "m_allowLoopbackHttp): that server is not used",
+                         name);
+    url->clear();
+  }
+}
+
+bool NetSettings::IsAllowedEndpoint(std::string_view _url) const {
+  const auto startsWith = [&_url](std::string_view _prefix) {
+    if (_url.size() < _prefix.size()) return false;
+    for (std::size_t i = 0; i < _prefix.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(_url[i])) != _prefix[i]) return false;
+    }
+    return true;
+  };
+  if (startsWith("https://")) return true;
+  if (!startsWith("http://") || !m_allowLoopbackHttp) return false;
+  std::string_view host = _url.substr(7);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) {
+    host.remove_prefix(at + 1);
+  }
+  if (!host.empty() && host.front() == '[') {
+    return host.starts_with("[::1]") && (host.size() == 5 || host[5] == ':');
+  }
+  host = host.substr(0, host.find(':'));
+  std::string name(host);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "localhost" || (name.size() > 10 && name.ends_with(".localhost"))) return true;
+  // 127.x.y.z, written as four decimal numbers.
+  if (!name.starts_with("127.")) return false;
+  int parts = 0;
+  std::size_t from = 0;
+  while (from <= name.size()) {
+    const std::size_t dot = std::min(name.find('.', from), name.size());
+    const std::string_view part = std::string_view(name).substr(from, dot - from);
+    if (part.empty() || part.size() > 3 ||
+        part.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::stoi(std::string(part)) > 255) {
+      return false;
+    }
+    ++parts;
+    from = dot + 1;
+  }
+  return parts == 4;
 }
 
 }  // namespace Vemu

@@ -25,6 +25,10 @@ struct NetSettings {
   std::string _URL_EVENT;
   std::string _URL_CRASH_REPORT;
   std::string _URL_EVENTS;
+  // Every request carries the account id and the token in its address, so an endpoint over plain
+  // http is refused (left empty, offline, one line) unless it is this machine's own (loopback:
+  // localhost, *.localhost, 127.0.0.0/8, [::1]) and this is set: a local reference server.
+  bool m_allowLoopbackHttp = false;
 
   // A request that has not connected, or not finished, within these fails like any other.
   // Downloads of pictures and videos have their own whole-request time-out, since a large video
@@ -35,8 +39,10 @@ struct NetSettings {
   double m_downloadTimeoutSeconds = 600.0;
   double m_stallTimeoutSeconds = 20.0;
   // Answers past these sizes fail: any answer body (compressed or not) and its inflated text,
-  // a picture download, a decoded picture's side, a video download.
-  std::size_t m_maxAnswerBytes = std::size_t{32} * 1024 * 1024;
+  // a picture download, a decoded picture's side, a video download. Answers are parsed on the
+  // main thread: a configuration is a few kilobytes, and the cap keeps a hostile one from
+  // costing frames (30 MB of JSON took seconds and most of a gigabyte).
+  std::size_t m_maxAnswerBytes = std::size_t{256} * 1024;
   std::size_t m_maxImageBytes = std::size_t{8} * 1024 * 1024;
   int m_maxImageSide = 4096;
   std::size_t m_maxVideoBytes = std::size_t{32} * 1024 * 1024;
@@ -46,8 +52,12 @@ struct NetSettings {
   // The settings of the template at a resource path (the defaults when it cannot be read), with
   // the overrides.
   [[nodiscard]] static NetSettings Load(std::string_view _path = "Vemu/vemuCenter");
-  // Applies the runtime's --config overrides to `_settings`.
+  // Applies the runtime's --config overrides to `_settings`, then refuses the endpoints over
+  // plain http (above).
   static void ApplyOverrides(NetSettings& _settings);
+  // Whether an endpoint may be used under these settings: https, or http to loopback when
+  // m_allowLoopbackHttp is set.
+  [[nodiscard]] bool IsAllowedEndpoint(std::string_view _url) const;
 };
 
 }  // namespace Vemu

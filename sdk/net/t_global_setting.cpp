@@ -4,6 +4,7 @@
 #include "engine/net/json_fields.h"
 #include "sdk/base/i_view_ad_units.h"
 #include "sdk/base/i_vsdk.h"
+#include "sdk/base/url_join.h"
 #include "sdk/net/db_local.h"
 #include "sdk/seam/i_rodo_zor.h"
 
@@ -31,9 +32,17 @@ TGlobalSetting TGlobalSetting::Read(const engine::JsonFields& _fields) {
 void TGlobalSetting::Apply() const {
   if (IdbLocal* store = dbLocal::_this()) {
     store->_sessionPeriod(SessionPeriod);
-    if (!RD.empty()) store->_domenUrlClick(RD);
-    if (!P.empty()) store->_domenUrlImage(P);
-    if (!V.empty()) store->_domenUrlVideo(V);
+    // A domain is checked before it is stored, so one bad answer cannot spoil later runs.
+    const auto keep = [](const std::string& _domain, const char* _what) {
+      if (_domain.empty()) return false;
+      if (UrlJoin::IsDomainValid(_domain)) return true;
+      engine::Log::Warning("sdk", "configuration: %s domain refused, the stored one is kept",
+                           _what);
+      return false;
+    };
+    if (keep(RD, "click")) store->_domenUrlClick(RD);
+    if (keep(P, "image")) store->_domenUrlImage(P);
+    if (keep(V, "video")) store->_domenUrlVideo(V);
   } else {
     engine::Log::Error("sdk", "configuration: no local store for the global settings");
   }

@@ -33,6 +33,15 @@ class IRodoZor {
   virtual void InterstitialShow(DL_OnBeforeShowing _onInterstitialBeforeShowing,
                                 DL_OnInterstitialClosed _onInterstitialClosed) = 0;
 
+  // The game top (the maker's other games) on the start screen: the widget appears if the game
+  // top is in use and kids mode is on; a tap on it opens the list of games, whose store links
+  // pass the parental gate. _onBeforeShowing is called with true while the full-screen list
+  // covers the game and with false when it has gone; _onFinish once, after GameTopHide (at once
+  // when the game top is not in use). The game hides it when it leaves the start screen, where
+  // its corner belongs to the game's own buttons.
+  virtual void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) = 0;
+  virtual void GameTopHide() = 0;
+
   [[nodiscard]] virtual std::string _rodoZorAccountId() const = 0;
   [[nodiscard]] virtual std::string _rodoZorToken() const = 0;
   [[nodiscard]] virtual bool _isKidsMode() const = 0;

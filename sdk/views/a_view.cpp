@@ -82,7 +82,26 @@ engine::BoxCollider2D* AView::ColliderUnderPress() {
 
 void AView::OnUpdate() {
   if (topmost() != this) return;
+  const engine::Input* input = engine::Input::CurrentOrNull();
+  if (input != nullptr && input->BackPressed()) {
+    OnBack();
+    return;
+  }
   ClickCollider(ColliderUnderPress());
+}
+
+void AView::OnBack() {
+  PressFirst({EButton::_QUIT, EButton::_CANCEL});
+}
+
+void AView::PressFirst(std::initializer_list<EButton::E> _kinds) {
+  std::vector<AButton*> buttons;
+  Object().GetComponentsInChildren(buttons);
+  for (AButton* button : buttons) {
+    if (std::find(_kinds.begin(), _kinds.end(), button->eButton()) == _kinds.end()) continue;
+    button->Click([this](AButton& _button) { OnClick(_button); });
+    return;
+  }
 }
 
 void AView::ClickCollider(engine::BoxCollider2D* _collider) {

@@ -11,11 +11,13 @@
 // Template field: m_keyCategory, the prefix of every text key of the screen.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
+#include "sdk/views/e_button.h"
 #include "sdk/views/i_a_view.h"
 
 namespace engine {
@@ -43,6 +45,9 @@ class AView : public engine::Component, public IAView {
   virtual void Init() = 0;
   // The per-frame hit test.
   virtual void OnUpdate();
+  // The back key (Escape) on the topmost screen: the press of its close button (the button
+  // marked _QUIT or _CANCEL); nothing on a screen without one.
+  virtual void OnBack();
   void Show();
   virtual void Hide();
   [[nodiscard]] bool isShown() const;
@@ -63,6 +68,8 @@ class AView : public engine::Component, public IAView {
   [[nodiscard]] static engine::Vec2 ScreenToWorld(engine::Vec2 _pixels);
 
  protected:
+  // Presses the first of this screen's buttons whose kind is one of `_kinds`, as a tap would.
+  void PressFirst(std::initializer_list<EButton::E> _kinds);
   // Runs `_atBlack` behind the SDK fader once the screen is black, then fades back in; at once
   // when there is no fader. Full-screen pages open and close this way.
   static void ThroughBlack(std::function<void()> _atBlack);

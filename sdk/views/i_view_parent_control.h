@@ -18,11 +18,18 @@ class IViewParentControl {
 
   virtual void Show(DL_OnButtonResponce _onFinish) = 0;
 
+  // Whether the gate now guards a link out of the program (a store page, an advertised app); the
+  // autoplay closes such a gate instead of answering it, so no test run ever opens a browser.
+  // The caller sets it before Show and clears it in its _onFinish.
+  static void SetLinkOut(bool _isLinkOut) { m_isLinkOut = _isLinkOut; }
+  [[nodiscard]] static bool isLinkOut() { return m_isLinkOut; }
+
   [[nodiscard]] static IViewParentControl* _this() { return mi_this; }
   static void Set_this(IViewParentControl* _view) { mi_this = _view; }
 
  private:
   static inline IViewParentControl* mi_this = nullptr;
+  static inline bool m_isLinkOut = false;
 };
 
 }  // namespace Vemu

@@ -92,6 +92,10 @@ void Scroll::OnUpdater() {
     return;
   }
   const engine::Vec2 point = AView::ScreenToWorld(input->PointerPosition());
+  if (input->WheelDelta() != 0.0f && !m_isMoving) {
+    Wheel(point, input->WheelDelta());
+    return;
+  }
   if (input->PointerDown() && !m_isMoving) {
     m_scrollDown = AView::ScreenToWorld(input->PointerDownPosition());
     m_collider2D = engine::Physics2D::OverlapPoint(m_scrollDown, kMask);
@@ -136,6 +140,16 @@ void Scroll::OnUpdater() {
       m_collider2D = nullptr;
     }
   }
+}
+
+void Scroll::Wheel(engine::Vec2 _point, float _notches) {
+  // The wheel scrolls the window under the pointer, a notch a fifth of the window, within the
+  // text's ends (no glue: a wheel has no overscroll to spring back from).
+  const auto under = engine::Physics2D::OverlapPointAll(_point, kMask);
+  if (std::find(under.begin(), under.end(), mh_colliderScroll) == under.end()) return;
+  StopRoutine(m_coast);
+  const float y = contentY() - _notches * windowHeight() * 0.2f;
+  SetContentY(std::clamp(y, m_pointStart, std::max(m_pointStart, maxY())));
 }
 
 void Scroll::Move(engine::Vec2 _point) {

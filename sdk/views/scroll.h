@@ -53,6 +53,7 @@ class Scroll final : public engine::Component {
   [[nodiscard]] float windowHeight() const;
   void SetContentY(float _y);
   void Move(engine::Vec2 _point);
+  void Wheel(engine::Vec2 _point, float _notches);
   void Tap(engine::Vec2 _point);
   void CheckEffect(float _touchDelta);
   bool GlueStep();

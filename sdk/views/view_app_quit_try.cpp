@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
+#include "sdk/base/i_view_game_top.h"
 #include "sdk/views/a_button.h"
 #include "sdk/views/i_locales.h"
 #include "sdk/views/i_vemu_views.h"
@@ -41,6 +42,8 @@ void ViewAppQuitTry::Show(DL_OnButtonResponce _onButtonResponce) {
   if (IViewsFullScreens* screens = IViewsFullScreens::_this())
     screens->Activated(true, kBackdropAlpha);
   mDL_onButtonResponce = std::move(_onButtonResponce);
+  // The game-top widget waits while the question is up.
+  if (IViewGameTop* gameTop = IViewGameTop::_this()) gameTop->SetPause(true);
   AView::Show();
 }
 
@@ -64,6 +67,7 @@ void ViewAppQuitTry::OnClick(AButton& _button) {
 void ViewAppQuitTry::Answer(EButtonResponse _response) {
   if (IViewsFullScreens* screens = IViewsFullScreens::_this()) screens->Deactivated();
   Hide();
+  if (IViewGameTop* gameTop = IViewGameTop::_this()) gameTop->SetPause(false);
   DL_OnButtonResponce onResponce = std::move(mDL_onButtonResponce);
   mDL_onButtonResponce = nullptr;
   if (onResponce) onResponce(_response);

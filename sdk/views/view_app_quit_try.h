@@ -29,6 +29,8 @@ class ViewAppQuitTry final : public AView, public IViewAppQuitTry {
   void Show(DL_OnButtonResponce _onButtonResponce) override;
   void Hide() override;
   void OnClick(AButton& _button) override;
+  // The back key stays in the game ("later"); its _QUIT button would leave it.
+  void OnBack() override { PressFirst({EButton::_LAITER}); }
   void SetLanguage() override;
   void SetPortrait() override;
   void SetLandscape() override;

@@ -69,6 +69,7 @@ bool ViewParentControl::isAnimating() const {
 
 AButton* ViewParentControl::autoplayButton() const {
   if (isAnimating()) return nullptr;
+  if (IViewParentControl::isLinkOut()) return mc_butClosed;
   for (ParentControlButton* button : ml_butParentControl) {
     if (button != nullptr && button->number() == m_rndAnswer) return button;
   }

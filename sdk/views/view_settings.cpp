@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/field_reader.h"
 #include "engine/text/text_mesh.h"
+#include "sdk/base/i_view_game_top.h"
 #include "sdk/seam/i_fader.h"
 #include "sdk/views/a_sub_view_setting.h"
 #include "sdk/views/button_text_line.h"
@@ -67,6 +68,8 @@ void ViewSettings::Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish
   mDL_onFinish = std::move(_onFinish);
   if (mDl_onBeforeShowing) mDl_onBeforeShowing(true);
   Blockers(true);
+  // The game-top widget waits while the settings are up.
+  if (IViewGameTop* gameTop = IViewGameTop::_this()) gameTop->SetPause(true);
   IViewParentControl* gate = IViewParentControl::_this();
   if (gate == nullptr) {
     Finish();
@@ -144,6 +147,7 @@ void ViewSettings::Close() {
 
 void ViewSettings::Finish() {
   Blockers(false);
+  if (IViewGameTop* gameTop = IViewGameTop::_this()) gameTop->SetPause(false);
   if (DL_OnBeforeShowing onBefore = std::move(mDl_onBeforeShowing)) onBefore(false);
   mDl_onBeforeShowing = nullptr;
   DL_OnDone onFinish = std::move(mDL_onFinish);

@@ -14,6 +14,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DKG_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build" --target $(cd tests/fuzz && for d in */; do [ -d "${d}corpus" ] && printf 'fuzz_%s ' "${d%/}"; done) -j "$(nproc)"
 
+# Leaks inside the libraries the inputs reach (not the program's) are listed there.
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 logs="$build/logs"
 rm -rf "$logs" && mkdir -p "$logs"
 pids=()

@@ -40,6 +40,9 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   bool holdVemu = false;
   bool holdInterstitial = false;
   bool showAd = false;  // an ad "covers" the screen: before-showing true, then false
+  // The settings screen and the quit confirmation stay open until Release* answers them.
+  bool holdScreens = false;
+  std::vector<std::function<void()>> heldScreens;
   std::vector<Vemu::DL_OnDone> heldVemu;
   std::vector<Vemu::DL_OnInterstitialClosed> heldClosed;
   Vemu::DL_OnBeforeShowing lastBeforeShowing;
@@ -57,6 +60,11 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   void ReleaseVemu() {
     auto held = std::move(heldVemu);
     heldVemu.clear();
+    for (auto& f : held) f();
+  }
+  void ReleaseScreens() {
+    auto held = std::move(heldScreens);
+    heldScreens.clear();
     for (auto& f : held) f();
   }
   void ReleaseInterstitial() {
@@ -84,6 +92,14 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   void BlackToTransparent(Vemu::OnFader _f) override { _f(); }
 
   void BannerShow() override { ++banners; }
+  // The game top is shown on the start screen only.
+  bool gameTopShown = false;
+  int gameTopShows = 0;
+  void GameTopShow(Vemu::DL_OnBeforeShowing, Vemu::DL_OnDone) override {
+    gameTopShown = true;
+    ++gameTopShows;
+  }
+  void GameTopHide() override { gameTopShown = false; }
   void InterstitialShow(Vemu::DL_OnBeforeShowing _before,
                         Vemu::DL_OnInterstitialClosed _closed) override {
     ++interstitials;
@@ -108,12 +124,23 @@ class SeamDouble final : public Vemu::IVemuPreloader,
   void ShowSetting(Vemu::DL_OnBeforeShowing _before, Vemu::DL_OnDone _finish) override {
     ++settings;
     _before(true);
-    _before(false);
-    _finish();
+    auto close = [_before, _finish] {
+      _before(false);
+      _finish();
+    };
+    if (holdScreens) {
+      heldScreens.push_back(close);
+      return;
+    }
+    close();
   }
   void AppQuit() override { ++quits; }
   void AppQuitTry(Vemu::DL_OnButtonResponce _answer) override {
     ++quitTries;
+    if (holdScreens) {
+      heldScreens.push_back([_answer, answer = quitAnswer] { _answer(answer); });
+      return;
+    }
     _answer(quitAnswer);
   }
 };

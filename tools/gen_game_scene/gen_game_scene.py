@@ -78,7 +78,7 @@ for k in range(6):
 toys.append(toy('Drawing',4,[-0.7,-0.7,2],[0,0.13,0],[0.55,0.4,0.2],[obj('Sprite',[0,0,0],[spr(G+'paper_stack',-20)])],obj('Show',[0,0,0],[{'type':'C_PaperDraw','c_paperPlayer':[f'{path[:-1]}{k}' for k in range(6)]}],draws)))
 car=obj('Show',[0,0,0],[{'type':'C_Car','m_speed':0.35,'ma_anim':f'{room}/Car/Show'},{'type':'Animator','controller':'Game/GameRoom/Anim/car'}],
    [obj('Body',[0,0.04,0],[spr(G+'Car/car_body',-18)]),obj('WheelL',[-0.18,0.07,-0.001],[spr(G+'Car/car_wheel',-17)]),obj('WheelR',[0.18,0.07,-0.001],[spr(G+'Car/car_wheel',-17)])])
-toys.append(toy('Car',5,[-1.95,-1.2,1],[0,0.2,0],[0.6,0.42,0.2],[],car))
+toys.append(toy('Car',5,[-1.6,-1.2,1],[0,0.2,0],[0.6,0.42,0.2],[],car))
 room_children=[obj('Background',[0,0,10],[spr(G+'background',-80)]),obj('Rug',[0,-0.95,6],[spr(G+'rug',-70)])]
 room_children+= [obj(f'Slot{k}',[x,-1.02,0]) for k,x in enumerate([-1.15,-0.25,0.6])]
 room_children+=toys
@@ -114,7 +114,7 @@ objs.append(obj('Progressbar',[0,0,-5],[{'type':'C_Progressbar','mt_trans':'/Pro
       obj('Frame',[0,0,0],[spr(U+'progress_frame',702)]),obj('Badge',[1.25,0,-0.001],[spr(U+'progress_badge',703)]),obj('Entry',[1.25,0,-0.002],None,stars)],active=False)]))
 btns=[('Quit',0,'left','button_quit',[-0.5,0.4],1.12,0.5),('Rate',1,'right','button_rate',[1.9,1.12],-1.5,0.5),('Settings',2,'right','button_settings',[1.9,1.12],-0.4,0.5),
       ('Saund',7,'right','button_sound_on',[1.9,1.12],-0.98,0.5),('Play',3,None,'button_play',[-2.3,-0.62],1.1,0.8),('Back',4,'left','button_back',[-0.5,0.4],1.12,0.5),
-      ('Next',5,'right','button_next',[0.55,-0.5],-1.05,0.6)]
+      ('Next',5,'right','button_next',[0.55,-0.5],1.1,0.6)]
 left=[];right=[];center=[];paths=[]
 for name,e,anchor,sprite,m_pos,other,size in btns:
     vertical = e in (1,2,3,7)

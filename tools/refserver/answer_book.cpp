@@ -13,7 +13,11 @@ namespace {
 
 constexpr std::string_view kReservePrefix = "/stat/init/";
 
-constexpr std::array<Route, 14> kRoutes{{
+constexpr std::array<Route, 18> kRoutes{{
+    {"GET", "/i/", "_CREATIVE_ICON", false},
+    {"GET", "/s/", "_CREATIVE_SCREEN", false},
+    {"GET", "/v/", "_CREATIVE_VIDEO", false},
+    {"GET", "/c/", "_CLICK", false},
     {"POST", "/api/init", "_QURATOR_INIT", true},
     {"POST", "/api/gs", "_QURATOR_SCENARIO_GET", true},
     {"GET", kReservePrefix, "_QURATOR_RESERVE", true},
@@ -50,7 +54,9 @@ AnswerBook::AnswerBook(std::filesystem::path dataDir) : m_dataDir(std::move(data
 
 std::optional<Route> AnswerBook::Find(std::string_view path) {
   for (const Route& route : kRoutes) {
-    if (route.path == kReservePrefix) {
+    if (route.path.size() == 3 && route.path.back() == '/') {
+      if (path.starts_with(route.path)) return route;
+    } else if (route.path == kReservePrefix) {
       if (IsReservePath(path)) return route;
     } else if (route.path == path) {
       return route;
@@ -59,8 +65,32 @@ std::optional<Route> AnswerBook::Find(std::string_view path) {
   return std::nullopt;
 }
 
+bool AnswerBook::IsCreativeName(std::string_view name) {
+  static const std::regex pattern(R"(^[A-Za-z0-9_-]{1,64}\.(png|mp4)$)");
+  return std::regex_match(name.begin(), name.end(), pattern);
+}
+
+Answer AnswerBook::Creative(std::string_view path) const {
+  // "/i/name.png": the folder letter, then a name that can never leave the folder.
+  const std::string folder(path.substr(1, 1));
+  const std::string_view name = path.substr(3);
+  if (!IsCreativeName(name)) return {404, R"({"E":"no such creative"})", false, {}};
+  std::optional<std::string> bytes = ReadFile(m_dataDir / "creatives" / folder / std::string(name));
+  if (!bytes) return {404, R"({"E":"no such creative"})", false, {}};
+  return {200, std::move(*bytes), false, name.ends_with(".png") ? "image/png" : "video/mp4"};
+}
+
 Answer AnswerBook::Make(const Route& route, const RecordedRequest& request) const {
   const std::string_view command = route.command;
+  if (command.starts_with("_CREATIVE")) return Creative(request.path);
+  if (command == "_CLICK") {
+    static const std::regex id(R"(^/c/[A-Za-z0-9_-]{1,64}$)");
+    if (!std::regex_match(request.path, id)) return {404, R"({"E":"no such page"})", false, {}};
+    return {200,
+            "<!doctype html><title>Store page</title><p>The store page of " +
+                request.path.substr(3) + " (reference server).</p>",
+            false, "text/html"};
+  }
   if (command == "_QURATOR_INIT") return FromFile("init.json", "", true);
   if (command == "_QURATOR_RESERVE") return FromFile("reserve.json", "init.json", true);
   if (command == "_QURATOR_SCENARIO_GET") {
@@ -80,9 +110,9 @@ Answer AnswerBook::Make(const Route& route, const RecordedRequest& request) cons
   if (command == "_EVENTS") {
     const FormField* batch = request.Field("D");
     const int count = batch != nullptr ? CountEvents(batch->value) : 0;
-    return {200, nlohmann::json{{"Result", count}}.dump(), false};
+    return {200, nlohmann::json{{"Result", count}}.dump(), false, {}};
   }
-  return {200, "{}", false};
+  return {200, "{}", false, {}};
 }
 
 int AnswerBook::CountEvents(std::string_view batch) {
@@ -102,14 +132,18 @@ Answer AnswerBook::FromFile(const std::string& name, const std::string& fallback
   if (!text) {
     engine::Log::Error("refserver", "data file %s is missing in %s", name.c_str(),
                        m_dataDir.string().c_str());
-    return {500, R"({"E":"reference server: data file missing"})", false};
+    return {500, R"({"E":"reference server: data file missing"})", false, {}};
   }
   if (nlohmann::json::parse(*text, nullptr, false).is_discarded()) {
     // Served as it stands (the file is the answer), but a broken edit should not look like a
     // client fault.
     engine::Log::Warning("refserver", "data file %s is not valid JSON", name.c_str());
   }
-  return {200, std::move(*text), gzip};
+  for (std::size_t at = text->find("$SELF"); at != std::string::npos && !m_self.empty();
+       at = text->find("$SELF", at + m_self.size())) {
+    text->replace(at, 5, m_self);
+  }
+  return {200, std::move(*text), gzip, {}};
 }
 
 }  // namespace refserver

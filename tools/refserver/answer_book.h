@@ -11,6 +11,12 @@
 //   POST /api/events          {"Result": n}, n = the events in the batch's "D"
 //   POST /api/session, /api/install, /api/ETAdLoaded, /api/ETLoadFailed, /api/ETShow,
 //        /api/ETShowError, /api/ETClick, /report     {} (the client does not read these)
+//   GET  /i/<name>, /s/<name>, /v/<name>   the house creatives' icons, pictures and videos from
+//        creatives/i|s|v/ (names of [A-Za-z0-9_-] and ".png" or ".mp4" only; 404 otherwise)
+//   GET  /c/<id>              the click-through: a small page standing in for the store page
+//
+// In the configuration answers "$SELF" stands for the server's own address, so the creatives'
+// image, click and video domains point at the server itself.
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +38,7 @@ struct Answer {
   int status = 200;
   std::string text;  // before compression
   bool gzip = false;
+  std::string contentType;  // empty: JSON
 };
 
 class AnswerBook {
@@ -47,11 +54,17 @@ class AnswerBook {
   [[nodiscard]] static int CountEvents(std::string_view batch);
 
   [[nodiscard]] const std::filesystem::path& DataDir() const { return m_dataDir; }
+  // The server's own address ("http://127.0.0.1:8787"), put in for "$SELF"; set before serving.
+  void SetSelf(std::string base) { m_self = std::move(base); }
+  // Whether a creative's file name is one the server serves ([A-Za-z0-9_-]{1,64}.png|.mp4).
+  [[nodiscard]] static bool IsCreativeName(std::string_view name);
 
  private:
   [[nodiscard]] Answer FromFile(const std::string& name, const std::string& fallback,
                                 bool gzip) const;
+  [[nodiscard]] Answer Creative(std::string_view path) const;
   std::filesystem::path m_dataDir;
+  std::string m_self;
 };
 
 }  // namespace refserver

@@ -218,7 +218,7 @@ struct RefServer::Impl {
                                });
       return;
     }
-    res.set_content(bytes, kJsonType);
+    res.set_content(bytes, answer.contentType.empty() ? kJsonType : answer.contentType.c_str());
   }
 };
 
@@ -266,6 +266,7 @@ bool RefServer::Start() {
                        impl.options.host.c_str(), impl.options.port);
     return false;
   }
+  impl.book.SetSelf(BaseUrl());
   {
     const std::lock_guard lock(impl.stopMutex);
     impl.stopping = false;

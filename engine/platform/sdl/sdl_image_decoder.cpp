@@ -78,7 +78,10 @@ Image SdlImageDecoder::RasterizeSvg(std::string_view svg, int width, int height,
                                     std::string_view name) {
   // NOTE: SDL_image 2.6 leaks the parsed document when it comes out without a size, which is
   // what any non-SVG text parses to; such input is refused before it gets there.
-  if (svg.find("<svg") == std::string_view::npos) {
+  // A NUL byte ends the document for the parser, which would then see another document than the
+  // one whose size was read (and, cut short, one without a size): SVG is text, and such bytes are
+  // refused.
+  if (svg.find("<svg") == std::string_view::npos || svg.find('\0') != std::string_view::npos) {
     Log::Error("render", "cannot rasterize %.*s: not an SVG document",
                static_cast<int>(name.size()), name.data());
     return {};

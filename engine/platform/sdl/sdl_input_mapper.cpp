@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/sdl_input_mapper.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
 
@@ -22,6 +23,18 @@ bool SdlInputMapper::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
       return HandleTouch(event);
+    case SDL_KEYDOWN:
+      if (event.key.repeat != 0) return false;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        m_input.FeedBack();
+        return true;
+      }
+      return false;
+    case SDL_MOUSEWHEEL: {
+      const float notches = static_cast<float>(event.wheel.y);
+      m_input.FeedWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      return true;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
       return false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -65,9 +66,18 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
   } else {
-    m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    m_kiosk = options.kiosk;
+    // Under the child lock closing the window is no way out: only the game's own quit, behind
+    // the parental gate, or the system ending the program.
+    if (m_kiosk) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    Size size{options.width, options.height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      size = FitToDesktop(size, {usable.w, usable.h});
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    if (options.fullscreen || m_kiosk) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (m_window == nullptr) {
       error = std::string("cannot open a window: ") + SDL_GetError() +
               " (use --headless without a display)";
@@ -188,13 +198,68 @@ void SdlPlatform::PollEvents(Input& input) {
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        HandleWindowEvent(event.window.event);
         break;
       default:
         break;
     }
   }
   input.SetScreenSize(m_width, m_height);
+}
+
+void SdlPlatform::HandleWindowEvent(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Under the child lock the window goes back to full screen whatever took it out.
+      if (m_kiosk && !IsFullscreen() && m_window != nullptr) {
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      UpdateSize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      SetHidden(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      SetHidden(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::ResizeWindow(int width, int height) {
+  if (m_window == nullptr || m_kiosk) return;
+  SDL_SetWindowSize(m_window, width, height);
+}
+
+bool SdlPlatform::IsFullscreen() const {
+  return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+SdlPlatform::Size SdlPlatform::FitToDesktop(Size wanted, Size usable) {
+  // Room for the window manager's frame and title bar around the drawing area.
+  constexpr int kFrameWidth = 16;
+  constexpr int kFrameHeight = 48;
+  const int roomW = usable.width - kFrameWidth;
+  const int roomH = usable.height - kFrameHeight;
+  if (roomW < 320 || roomH < 240) return wanted;  // a desktop too small to say anything by
+  if (wanted.width <= roomW && wanted.height <= roomH) return wanted;
+  const double scale = std::min(static_cast<double>(roomW) / wanted.width,
+                                static_cast<double>(roomH) / wanted.height);
+  return {static_cast<int>(wanted.width * scale), static_cast<int>(wanted.height * scale)};
+}
+
+void SdlPlatform::SetHidden(bool hidden) {
+  if (m_hidden == hidden) return;
+  m_hidden = hidden;
+  // The mixer plays through SDL's first output device: pausing it stops the music and every
+  // effect where they are, and the mixing thread waits, until the window is back.
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_PauseAudio(hidden ? 1 : 0);
+  Log::Info("platform", hidden ? "window hidden: paused" : "window back: playing on");
 }
 
 void SdlPlatform::SetKeepAwake(bool awake) {
@@ -206,7 +271,8 @@ void SdlPlatform::SetKeepAwake(bool awake) {
 }
 
 void SdlPlatform::ToggleFullscreen() {
-  if (m_window == nullptr) return;
+  // The child lock's full screen stays.
+  if (m_window == nullptr || m_kiosk) return;
   const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(
           m_window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {

@@ -3,6 +3,7 @@
 // offscreen software target of the same size; SDL_mixer audio or the null output when no device
 // opens (headless always uses the null output); SDL events turned into the engine's input.
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -28,6 +29,19 @@ class SdlPlatform final : public Platform {
   void Close() override;
   void PollEvents(Input& input) override;
   [[nodiscard]] bool QuitRequested() const override { return m_quit; }
+  // Minimised or hidden; the sound output is paused meanwhile.
+  [[nodiscard]] bool IsHidden() const override { return m_hidden; }
+  [[nodiscard]] bool IsFullscreen() const override;
+  void ResizeWindow(int width, int height) override;
+
+  // The window size to open with on a desktop whose usable area (without panels) is `usable`:
+  // the size asked for, or, when it and its frame would not fit, the largest of the same shape
+  // that does.
+  struct Size {
+    int width;
+    int height;
+  };
+  [[nodiscard]] static Size FitToDesktop(Size wanted, Size usable);
   void RequestQuit() override { m_quit = true; }
   [[nodiscard]] RenderDevice& Render() override;
   [[nodiscard]] std::unique_ptr<AudioDevice> TakeAudio() override;
@@ -42,6 +56,8 @@ class SdlPlatform final : public Platform {
 
  private:
   void UpdateSize();
+  void HandleWindowEvent(std::uint8_t windowEvent);
+  void SetHidden(bool hidden);
   void StartWindowIcon();
   // Gives the window its icon once it is rasterized (or, with `wait`, when it is).
   void TakeWindowIcon(bool wait);
@@ -59,6 +75,8 @@ class SdlPlatform final : public Platform {
   int m_height = 0;
   bool m_headless = false;
   bool m_quit = false;
+  bool m_hidden = false;
+  bool m_kiosk = false;
   bool m_sdlStarted = false;
 };
 

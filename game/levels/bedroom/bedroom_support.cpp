@@ -22,10 +22,7 @@ void f_CloseClik() {
 }
 
 void f_OpenClik() {
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging())) {
-    C_UI::mc_this->m_clik = true;
-  }
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 void f_Saund(int _id) {

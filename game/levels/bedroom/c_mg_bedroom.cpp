@@ -159,7 +159,7 @@ engine::Routine C_MG_Bedroom::IEActiv() {
     if (C_Help::mc_this != nullptr) C_Help::mc_this->f_HelpMuve(from, PlayerAt(s));
   }
   if (C_UI::mc_this != nullptr) C_UI::mc_this->f_ActivButton(5);
-  bedroom::f_OpenClik();
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenLevelClik();
 }
 
 void C_MG_Bedroom::f_ActivBlanket() {

@@ -35,6 +35,12 @@ engine::Routine C_Car::IEActiv() {
     }
     co_await StartRoutine(IEMuve(t.LocalPosition().z));
   }
+  // Home again, in from the left: the car parks where it was tapped rather than off screen until
+  // the room resets.
+  t.SetLocalScale({1, 1, 1});
+  t.SetLocalPosition({-2.0f, 0, 0});
+  f_ChangePos(f_Here(), {0, 0});
+  co_await StartRoutine(IEMuve(0));
   f_Silence();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The toy car's show: four drives to and fro across the room, its animator driving ("Work") while
-// it goes; it waits where it stopped until the toy's own timer resets the room.
+// it goes, then a last one back to its own place, where it waits until the toy's own timer resets
+// the room.
 
 #include "game/levels/game_room/c_items_gr.h"
 

@@ -37,7 +37,7 @@ void C_MG_GameRoom::f_StartGame() {
 engine::Routine C_MG_GameRoom::IEActiv() {
   C_UI::mc_this->f_ActivButton(5);
   if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_ActivBar(20);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
   f_WaitItems();
   co_await engine::NextFrame{};
 }

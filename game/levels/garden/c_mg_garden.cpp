@@ -61,7 +61,7 @@ engine::Routine C_MG_Garden::IEActiv() {
       C_Help::mc_this->f_HelpMuve(from, job->GetTransform().Position().XY());
     }
   }
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
   co_await engine::NextFrame{};
 }
 

@@ -135,10 +135,7 @@ engine::Routine C_Backpacks::IEReturn() {
   if (mg_shadow != nullptr) mg_shadow->SetActive(true);
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaund(1);
   m_returning = false;
-  // A change of level closed the gate for good; the landing must not reopen it.
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging()))
-    C_UI::mc_this->m_clik = true;
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 }  // namespace game

@@ -79,7 +79,7 @@ engine::Routine C_MG_Final::IEActiv() {
     C_Help::mc_this->f_HelpMuve(backpack->GetTransform().Position().XY(), f_Middle(*owner).XY());
   }
   C_UI::mc_this->f_ActivButton(5);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
 }
 
 engine::GameObject* C_MG_Final::f_DonePlayer() {

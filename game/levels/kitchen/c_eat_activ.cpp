@@ -80,7 +80,7 @@ engine::Routine C_EatActiv::IEActiv(bool _activHelp) {
       C_Help::mc_this->f_HelpMuve(dish->GetTransform().Position().XY(),
                                   {tray.x, tray.y + m_helpRaise});
     }
-    if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = true;
+    if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
   }
   if (saund != nullptr) saund->f_PlayOtherSaund(14);
 }

@@ -77,7 +77,7 @@ engine::Routine C_MG_Kitchen::IEActiv() {
   if (C_Help::mc_this != nullptr && slot < c_apron.size() && c_apron[slot] != nullptr) {
     C_Help::mc_this->f_HelpMuve(c_apron[slot]->GetTransform().Position().XY(), f_FeedPoint(s).XY());
   }
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
 }
 
 engine::Vec3 C_MG_Kitchen::f_FeedPoint(int _slot) const {

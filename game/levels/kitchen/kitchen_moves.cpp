@@ -39,11 +39,7 @@ engine::Routine IEFlyHome(engine::Transform& _trans, engine::AnimationCurve& _x,
   }
   _trans.SetLocalPosition(_home);
   if (C_SaundController::mc_this != nullptr) C_SaundController::mc_this->f_PlayOtherSaund(1);
-  // A level timer may have fired during the flight: the gate it closed stays closed.
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging())) {
-    C_UI::mc_this->m_clik = true;
-  }
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
 }
 
 engine::Vec3 f_ReadPoint(const engine::FieldReader& _fields, std::string_view _name,

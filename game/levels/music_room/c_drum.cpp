@@ -25,7 +25,7 @@ void C_Drum::Load(const engine::FieldReader& fields) {
   const std::vector<float> rest = fields.Floats("m_platesPos");
   if (mt_plates_paltes.size() != 3 || rest.size() != 3 * m_platesPos.size()) {
     engine::Log::Error("game", "%s: C_Drum needs 3 mt_plates_paltes and 3 m_platesPos (x, y, z)",
-                       Object().Name().c_str());
+                       fields.Context().c_str());
   }
   for (std::size_t i = 0; i < m_platesPos.size() && 3 * i + 2 < rest.size(); ++i) {
     m_platesPos[i] = {rest[3 * i], rest[3 * i + 1], rest[3 * i + 2]};

@@ -41,7 +41,7 @@ void C_MG_Music::Load(const engine::FieldReader& fields) {
   fields.Components("c_speakerWork", c_speakerWork);
   if (c_musicInstrument.size() != 3 || c_speakerWork.size() != 2) {
     engine::Log::Error("game", "%s: C_MG_Music needs 3 c_musicInstrument and 2 c_speakerWork",
-                       Object().Name().c_str());
+                       fields.Context().c_str());
   }
   fields.Object("mg_particleLightFloor", mg_particleLightFloor);
 }
@@ -90,7 +90,7 @@ void C_MG_Music::f_StartGame() {
 engine::Routine C_MG_Music::IEActiv() {
   C_UI::mc_this->f_ActivButton(5);
   if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_ActivBar(20);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
   const C_PlayerController* controller = C_PlayerController::mc_this;
   C_MusicInstrument* instrument = nullptr;
   if (!c_musicInstrument.empty()) {

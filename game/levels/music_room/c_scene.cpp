@@ -25,7 +25,7 @@ void C_Scene::Load(const engine::FieldReader& fields) {
     if (const auto colour = engine::Color::Parse(hex)) {
       mc_color.push_back(*colour);
     } else {
-      engine::Log::Error("game", "%s: C_Scene mc_color '%s' is no colour", Object().Name().c_str(),
+      engine::Log::Error("game", "%s: C_Scene mc_color '%s' is no colour", fields.Context().c_str(),
                          hex.c_str());
     }
   }

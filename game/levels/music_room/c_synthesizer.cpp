@@ -18,7 +18,7 @@ void C_Synthesizer::Load(const engine::FieldReader& fields) {
   m_zPosPlayer = fields.Floats("m_zPosPlayer");
   if (m_zPosPlayer.size() != 6) {
     engine::Log::Error("game", "%s: C_Synthesizer m_zPosPlayer has %zu depths, not 6",
-                       Object().Name().c_str(), m_zPosPlayer.size());
+                       fields.Context().c_str(), m_zPosPlayer.size());
   }
 }
 

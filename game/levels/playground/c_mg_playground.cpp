@@ -46,7 +46,7 @@ void C_MG_Playground::f_StartGame() {
 engine::Routine C_MG_Playground::IEActiv() {
   C_UI::mc_this->f_ActivButton(5);
   if (C_Progressbar::mc_this != nullptr) C_Progressbar::mc_this->f_ActivBar(20);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
   C_PlayerController* controller = C_PlayerController::mc_this;
   if (controller != nullptr && C_Help::mc_this != nullptr && !c_plygraundItems.empty()) {
     const engine::Vec2 from = controller->f_GetRandomPlayer();

@@ -1,10 +1,13 @@
 #include "game/levels/start/c_bus.h"
 
+#include <algorithm>
+
 #include "engine/anim/curve_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_saund_controller.h"
 #include "game/core/curve_keys.h"
@@ -38,13 +41,29 @@ void C_Bus::f_Saund(bool _on) {
     C_SaundController::mc_this->f_PlayOtherSaundLoop(12, _on);
 }
 
+float C_Bus::f_OutOfView(float _x) {
+  // Half the body and its smoke: beyond this from the edge nothing of the bus shows.
+  constexpr float kHalfLength = 1.15f;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return _x;
+  const float cx = camera->GetTransform().Position().x;
+  const float reach = camera->ViewSize().x * 0.5f + kHalfLength;
+  return _x < 0 ? std::min(_x, cx - reach) : std::max(_x, cx + reach);
+}
+
+void C_Bus::Update() {
+  if (m_parkedX == 0) return;
+  engine::Transform& t = (mt_trans != nullptr ? mt_trans->GetTransform() : GetTransform());
+  const engine::Vec3 p = t.LocalPosition();
+  t.SetLocalPosition({f_OutOfView(m_parkedX), p.y, p.z});
+}
+
 void C_Bus::f_Init() {
   StopAllRoutines();
   f_Smoke(false);
   Object().SetActive(true);
-  engine::Transform& t = (mt_trans != nullptr ? mt_trans->GetTransform() : GetTransform());
-  const engine::Vec3 p = t.LocalPosition();
-  t.SetLocalPosition({3.3f, p.y, p.z});
+  m_parkedX = 3.3f;
+  Update();
 }
 
 engine::Routine C_Bus::IEDrive(float _target) {
@@ -72,6 +91,7 @@ engine::Routine C_Bus::IEDrive(float _target) {
 }
 
 engine::Routine C_Bus::IEActiv() {
+  m_parkedX = 0;
   f_Smoke(true);
   f_Saund(true);
   co_await StartRoutine(IEDrive(0.2f));
@@ -83,7 +103,7 @@ engine::Routine C_Bus::IEActiv() {
   f_Saund(true);
   StartRoutine(IEWait(), "IEWait");
   f_Smoke(true);
-  co_await StartRoutine(IEDrive(-3.3f));
+  co_await StartRoutine(IEDrive(f_OutOfView(-3.3f)));
   f_Saund(false);
   f_Smoke(false);
   Object().SetActive(false);
@@ -99,12 +119,12 @@ void C_Bus::f_InitFinal() {
   f_Smoke(false);
   Object().SetActive(true);
   if (mg_door != nullptr) mg_door->SetActive(true);
-  engine::Transform& t = (mt_trans != nullptr ? mt_trans->GetTransform() : GetTransform());
-  const engine::Vec3 p = t.LocalPosition();
-  t.SetLocalPosition({-3.2f, p.y, p.z});
+  m_parkedX = -3.2f;
+  Update();
 }
 
 engine::Routine C_Bus::IEActivFinal() {
+  m_parkedX = 0;
   f_Smoke(true);
   f_Saund(true);
   co_await StartRoutine(IEDrive(-0.6f));
@@ -117,7 +137,7 @@ engine::Routine C_Bus::IEDiactivFinal() {
   if (mg_door != nullptr) mg_door->SetActive(true);
   f_Smoke(true);
   f_Saund(true);
-  co_await StartRoutine(IEDrive(3.0f));
+  co_await StartRoutine(IEDrive(f_OutOfView(3.0f)));
   f_Saund(false);
   if (C_PlayerController::mc_this != nullptr) C_PlayerController::mc_this->f_ReloadedPlayer();
   f_Smoke(false);

@@ -2,6 +2,10 @@
 // The bus: drives in from the right to the kindergarten, lets the children off and drives away to
 // the left, its wheels turning, its body bobbing, smoke while it drives. The ride home's drives
 // (IEActivFinal, IEDiactivFinal) share the same drive frame.
+//
+// Where the bus waits before a drive in and where a drive out ends lie out of sight on every
+// screen: the scene's x, or farther out on a view wider than it, and a waiting bus moves out
+// with the view's edge when the window is resized.
 
 #include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
@@ -23,6 +27,10 @@ class C_Bus : public engine::Component {
   void f_InitFinal();
   engine::Routine IEActivFinal();
   engine::Routine IEDiactivFinal();
+  void Update() override;
+
+  // `_x` out of sight: the same x, or farther out along its side when the view reaches it.
+  [[nodiscard]] static float f_OutOfView(float _x);
 
  private:
   engine::Routine IEDrive(float _target);
@@ -40,6 +48,7 @@ class C_Bus : public engine::Component {
   engine::AnimationCurve ac_muveBusUpDown = engine::AnimationCurve::Linear(0, 0, 1, 0);
   engine::AnimationCurve ac_muveBus = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   float m_speed = 0.4f;
+  float m_parkedX = 0;  // the x the bus waits at out of sight, 0 while it drives or is shown
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/levels/start/c_bus.h"
 #include "game/players/c_player.h"
 #include "game/players/c_player_controller.h"
+#include "sdk/seam/i_rodo_zor.h"
 
 namespace game {
 
@@ -36,7 +37,9 @@ engine::Routine C_MG_Start::IEActiv() {
     ui->f_ActivButton(id);
     co_await engine::WaitSeconds{0.1f};
   }
-  ui->m_clik = true;
+  ui->f_OpenLevelClik();
+  // The maker's other games, in the start screen's free corner.
+  if (Vemu::IRodoZor* ads = Vemu::IRodoZor::_this()) ads->GameTopShow(nullptr, nullptr);
 }
 
 void C_MG_Start::f_OpenDoor(bool _activ) {
@@ -69,6 +72,8 @@ void C_MG_Start::f_Diactiv() {
     saund->f_PlayOtherSaundLoop(0, false);
     saund->f_StopPlayers();
   }
+  // On the levels that corner holds the `next` button.
+  if (Vemu::IRodoZor* ads = Vemu::IRodoZor::_this()) ads->GameTopHide();
   // The start buttons belong to the start screen only.
   for (int id = 0; id <= 4; ++id) C_UI::mc_this->f_HideButton(id);
   C_Level::f_Diactiv();

@@ -154,10 +154,7 @@ void C_Lifebouys::f_Ray() {
 engine::Routine C_Lifebouys::IEReturn() {
   if (C_UI::mc_this != nullptr) C_UI::mc_this->m_clik = false;
   co_await StartRoutine(IEFly(mv_startPos, 3), "IEFly");
-  const C_GameMananger* manager = C_GameMananger::mc_this;
-  if (C_UI::mc_this != nullptr && (manager == nullptr || !manager->IsChanging())) {
-    C_UI::mc_this->m_clik = true;
-  }
+  if (C_UI::mc_this != nullptr) C_UI::mc_this->f_OpenClik();
   PlayOther(kReturned);
 }
 

@@ -126,7 +126,7 @@ engine::Routine C_MG_SwimmingPool::IEActiv() {
   PlayOther(kRingPop);
   co_await pop(2);
   C_UI::mc_this->f_ActivButton(5);
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenLevelClik();
 }
 
 void C_MG_SwimmingPool::f_StartSwim() {
@@ -163,7 +163,7 @@ engine::Routine C_MG_SwimmingPool::IEStartSwim() {
   for (C_PlayerSwim* swimmer : c_playerSwims) {
     if (swimmer != nullptr) swimmer->StartRoutine(swimmer->IESwim(), "IESwim");
   }
-  C_UI::mc_this->m_clik = true;
+  C_UI::mc_this->f_OpenClik();
 }
 
 void C_MG_SwimmingPool::f_SpeedSwim(float _speed) {

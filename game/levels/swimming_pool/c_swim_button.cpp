@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/resources/field_reader.h"
 #include "game/core/c_help.h"
 #include "game/core/c_saund_controller.h"
@@ -49,6 +50,7 @@ void C_SwimButton::f_Init() {
   m_time = 0;
   m_work = false;
   m_help = false;
+  m_idle = 0;
   f_SetX(m_pos.x);
   GetTransform().SetLocalScale({1, 1, 1});
   Object().SetActive(false);
@@ -101,8 +103,23 @@ void C_SwimButton::f_Up(engine::Vec2 _pos) {
   GetTransform().SetLocalScale({1, 1, 1});
 }
 
+void C_SwimButton::f_HelpAgain(float _dt) {
+  const engine::Input* input = engine::Input::CurrentOrNull();
+  C_Help* help = C_Help::mc_this;
+  if (!m_help || m_work || !IsReady() || !GateOpen() || help == nullptr || help->Work() ||
+      (input != nullptr && input->PointerDown())) {
+    m_idle = 0;
+    return;
+  }
+  m_idle += _dt;
+  if (m_idle < kHelpAgain) return;
+  m_idle = 0;
+  help->f_Help(GetTransform().Position().XY());
+}
+
 void C_SwimButton::Update() {
   const float dt = engine::Time::DeltaTime();
+  f_HelpAgain(dt);
   if (m_work) {
     if (m_time < 1) m_time += dt;
     m_time = std::min(m_time, 1.0f);

@@ -5,7 +5,8 @@
 // never leaves 0..1, so a released button never drives the swimmer backwards.
 //
 // It slides in along local x from m_pos.x (hidden) to m_pos.y (shown) when the race begins, and
-// the hint hand taps it; it slides out when the child's swimmer arrives.
+// the hint hand taps it; it slides out when the child's swimmer arrives. While it waits for a
+// press, the hand comes back to tap it after kHelpAgain seconds without any touch.
 
 #include "engine/anim/animation_curve.h"
 #include "engine/core/vec.h"
@@ -18,6 +19,8 @@ class C_ProgressSwim;
 
 class C_SwimButton : public C_Touch {
  public:
+  static constexpr float kHelpAgain = 5.0f;
+
   void Load(const engine::FieldReader& fields) override;
   void Update() override;
 
@@ -36,6 +39,7 @@ class C_SwimButton : public C_Touch {
   [[nodiscard]] bool IsReady() const;
 
  private:
+  void f_HelpAgain(float _dt);
   engine::Routine IEMuve(bool _activ);
   void f_SetX(float _x);
 
@@ -46,6 +50,7 @@ class C_SwimButton : public C_Touch {
   float m_time = 0;
   bool m_work = false;
   bool m_help = false;  // the hint has tapped the button on this visit
+  float m_idle = 0;     // seconds shown without a touch
   engine::RoutineHandle m_muve;
 };
 

@@ -111,5 +111,35 @@ TEST(ScriptedInputTest, EventsOfFramesAlreadyPassedAreFedAtOnce) {
   EXPECT_EQ(input.HeldCount(), 0);
 }
 
+TEST(ScriptedInputTest, WindowEventsAreTheRuntimesAndNeverTouches) {
+  auto script = ScriptedInput::Parse(
+      "3 size 900 720\n"
+      "3 down 0 0.5 0.5\n"
+      "5 fullscreen\n"
+      "6 up 0 0.5 0.5\n");
+  ASSERT_TRUE(script.has_value());
+  Input input;
+  input.SetScreenSize(100, 100);
+  std::vector<ScriptedEvent> taken;
+  for (std::uint64_t frame = 1; frame <= 6; ++frame) {
+    script->Poll(input, frame);
+    input.BeginFrame();
+    for (const ScriptedEvent& e : script->TakeWindowEvents(frame)) taken.push_back(e);
+    EXPECT_LE(input.TouchCount(), 1);
+    input.EndFrame();
+  }
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].kind, ScriptedEvent::Kind::Size);
+  EXPECT_EQ(taken[0].width, 900);
+  EXPECT_EQ(taken[0].height, 720);
+  EXPECT_EQ(taken[1].kind, ScriptedEvent::Kind::Fullscreen);
+  EXPECT_EQ(taken[1].frame, 5u);
+  for (const char* bad : {"3 size 900\n", "3 size 8 8\n", "3 fullscreen now\n", "x size 1 1\n"}) {
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Parse(bad, "s", &error).has_value()) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -116,7 +117,9 @@ TEST_F(PreferencesTest, UnsavedValuesAreNotOnDisk) {
 TEST_F(PreferencesTest, CorruptFilesAreKeptAsideAndTheGameStartsEmpty) {
   for (const std::string& contents :
        {std::string("{\"Saund\": 1"), std::string(), std::string("[1, 2]"), std::string("\"text\""),
-        std::string("\x00\xff\xfe garbage", 11), std::string("{\"a\": 1} trailing")}) {
+        std::string("\x00\xff\xfe garbage", 11), std::string("{\"a\": 1} trailing"),
+        // Larger than any store of ours: refused before it is read whole.
+        "{\"a\": \"" + std::string(PrefsFile::kMaxBytes, 'x') + "\"}"}) {
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / "prefs.json.corrupt");
     WriteFile(dir / "prefs.json", contents);
@@ -125,17 +128,17 @@ TEST_F(PreferencesTest, CorruptFilesAreKeptAsideAndTheGameStartsEmpty) {
       errors += level == LogLevel::Error ? 1 : 0;
     });
     Reload();
-    EXPECT_FALSE(Preferences::HasKey("Saund")) << contents;
-    EXPECT_FALSE(Preferences::HasKey("a")) << contents;
+    EXPECT_FALSE(Preferences::HasKey("Saund")) << contents.substr(0, 40);
+    EXPECT_FALSE(Preferences::HasKey("a")) << contents.substr(0, 40);
     Log::SetSink({});
-    EXPECT_EQ(errors, 1) << contents;
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json")) << contents;
-    EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), contents);
+    EXPECT_EQ(errors, 1) << contents.substr(0, 40);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json")) << contents.substr(0, 40);
+    EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), contents) << contents.substr(0, 40);
 
     Preferences::SetInt("Saund", 0);
     Preferences::Save();
     ASSERT_TRUE(Preferences::Flush());
-    EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), contents) << "the old file stays aside";
+    EXPECT_TRUE(ReadFile(dir / "prefs.json.corrupt") == contents) << "the old file stays aside";
     Reload();
     EXPECT_EQ(Preferences::GetInt("Saund", -1), 0);
   }
@@ -242,7 +245,7 @@ TEST_F(PreferencesTest, ASecondInstanceOnTheFolderReadsButNeverWrites) {
 }
 
 TEST_F(PreferencesTest, TwoWritersNeverMixTheirFilesAndPlantedLinksAreNotFollowed) {
-  ASSERT_TRUE(PrefsFile::MakeFolder(dir));
+  ASSERT_EQ(PrefsFile::MakeFolder(dir), SafeFile::Folder::Ready);
   struct stat st {};
   ASSERT_EQ(::stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -267,6 +270,61 @@ TEST_F(PreferencesTest, TwoWritersNeverMixTheirFilesAndPlantedLinksAreNotFollowe
   for (const auto& [key, value] : stored) EXPECT_EQ(value, first) << key;  // one writer's whole
   EXPECT_EQ(ReadFile(victim), "mine");
   EXPECT_FALSE(std::filesystem::exists(dir / PrefsFile::kCorruptName));
+}
+
+// Settings the player may not open, and a folder of another user: the run keeps the file as it
+// is, saves nothing and says so, rather than starting from nothing and overwriting it. Run in a
+// child process as an ordinary user (root opens everything).
+TEST_F(PreferencesTest, AFileWeMayNotOpenOrAForeignFolderMakesTheRunReadOnly) {
+  struct Case {
+    const char* what;
+    bool foreignFolder;  // else: the folder is ours, the file is not readable to us
+  };
+  const Case cases[] = {{"file not ours", false}, {"folder not ours", true}};
+  const bool root = ::geteuid() == 0;
+  constexpr uid_t kOther = 65534;
+  for (const Case& c : cases) {
+    if (c.foreignFolder && !root) continue;  // an ordinary user cannot make another's folder
+    const std::filesystem::path folder = temp.Path() / c.what;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / PrefsFile::kFileName;
+    WriteFile(file, "{\"Saund\": 1}\n");
+    ::chmod(file.c_str(), c.foreignFolder ? 0644 : 0);
+    if (root) {
+      // The child runs as kOther: the folder is kOther's unless it is the foreign one, the file
+      // is root's.
+      ASSERT_EQ(::chown(temp.Path().c_str(), kOther, kOther), 0);
+      ASSERT_EQ(::chown(folder.c_str(), c.foreignFolder ? 0 : kOther, 0), 0);
+      ::chmod(folder.c_str(), 0755);
+    }
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (root && (::setgid(kOther) != 0 || ::setuid(kOther) != 0)) ::_exit(3);
+      int lines = 0;
+      Log::SetSink([&lines](LogLevel, std::string_view, std::string_view) { ++lines; });
+      Preferences::SetDataDirectory(folder);
+      const char result[] = {static_cast<char>('0' + Preferences::GetInt("Saund", 7)),
+                             static_cast<char>(Preferences::IsReadOnly() ? 'r' : 'w'),
+                             static_cast<char>('0' + std::min(lines, 9))};
+      (void)!::write(fds[1], result, sizeof result);
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    char result[3] = {};
+    const ssize_t n = ::read(fds[0], result, sizeof result);
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(n, 3) << c.what;
+    EXPECT_EQ(result[0], '7') << c.what << ": nothing was read";
+    EXPECT_EQ(result[1], 'r') << c.what;
+    EXPECT_EQ(result[2], '1') << c.what << ": one line says so";
+    EXPECT_EQ(ReadFile(file), "{\"Saund\": 1}\n") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(folder / PrefsFile::kCorruptName)) << c.what;
+  }
 }
 
 }  // namespace

@@ -69,10 +69,12 @@ TEST(ImageHeaderTest, RealFileAndInputsWithoutASize) {
   }
 }
 
+// The size a renderer gives the document unscaled, in whole pixels rounded up: the root's width
+// and height in any absolute unit, a side it leaves open taken from the view box.
 TEST(ImageHeaderTest, SvgRootSizeInWholePixels) {
   struct Case {
     const char* svg;
-    int width;  // 0: no size read (the caller rasterizes instead)
+    int width;  // 0: no size read (the picture is refused)
     int height;
   };
   const Case cases[] = {
@@ -81,11 +83,18 @@ TEST(ImageHeaderTest, SvgRootSizeInWholePixels) {
       {"<?xml version='1.0'?>\n<svg\n  height = '50px'\n  width='100px'><rect width=\"7\"/>", 100,
        50},
       {R"(<svg viewBox="0 0 10 10" stroke-width="3" width="12" height="8">)", 12, 8},
-      {R"(<svg width="10.5" height="8">)", 0, 0},
-      {R"(<svg width="10mm" height="8mm">)", 0, 0},
+      {R"(<svg width="10.5" height="8">)", 11, 8},
+      {R"(<svg width="10mm" height="1in">)", 38, 96},
       {R"(<svg width="100%" height="100%">)", 0, 0},
-      {R"(<svg viewBox="0 0 10 10"><rect width="4" height="4"/>)", 0, 0},
+      {R"(<svg width="100%" height="100%" viewBox="0,0,30,20">)", 30, 20},
+      {R"(<svg viewBox="0 0 10 10"><rect width="4" height="4"/>)", 10, 10},
+      {R"(<svg viewBox="0 0 60000 60000"/>)", 60000, 60000},
+      {R"(<svg width="12" viewBox="0 0 60000 7">)", 12, 7},
+      {R"(<svg width="1e300" height="8">)", 0, 0},
+      {R"(<svg width="12furlongs" height="8">)", 0, 0},
+      {R"(<svg viewBox="0 0 10">)", 0, 0},
       {R"(<svg width="0" height="8">)", 0, 0},
+      {R"(<svgx width="10" height="8"><svg width="3" height="4">)", 3, 4},
       {R"(<svg width="10" height="8")", 0, 0},
       {"not a picture", 0, 0},
   };

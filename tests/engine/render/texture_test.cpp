@@ -239,6 +239,63 @@ TEST_F(TextureTest, FailsCleanlyWithoutADecoderOrOnBrokenInput) {
   EXPECT_EQ(Texture::FromSvg(*svg, "halves"), nullptr);
 }
 
+// Whatever size a document gives itself, in whatever form, the rasterizer is only ever asked to
+// fit a box within the device's limit, and a document that gives no size is refused.
+TEST_F(TextureTest, NoRasterIsAskedForBeyondTheLimitWhateverTheDocumentSays) {
+  struct Recorder final : ImageDecoder {
+    std::shared_ptr<ImageDecoder> real = std::make_shared<sdl::SdlImageDecoder>();
+    std::vector<std::pair<int, int>> asked;
+    Image Decode(std::string_view bytes, std::string_view name) override {
+      return real->Decode(bytes, name);
+    }
+    Image RasterizeSvg(std::string_view svg, int width, int height,
+                       std::string_view name) override {
+      asked.emplace_back(width, height);
+      return real->RasterizeSvg(svg, width, height, name);
+    }
+  };
+  struct Case {
+    const char* form;
+    const char* root;  // the root element's attributes
+    bool loads;
+  };
+  const Case cases[] = {
+      {"px", R"(width="300px" height="200px")", true},
+      {"mm", R"(width="800mm" height="20mm")", true},
+      {"view box only", R"(viewBox="0 0 60000 60000")", true},
+      {"huge", R"(width="2000000000" height="3")", true},
+      {"one side huge, one from the view box", R"(width="9000000" viewBox="0 0 1 9000000")", true},
+      {"a small root hidden in a comment",
+       R"(width="9" height="9"><!-- --><svg width="60000" height="60000")", true},
+      {"none", R"(stroke="red")", false},
+  };
+  const auto recorder = std::make_shared<Recorder>();
+  ImageDecoder::SetCurrent(recorder);
+  device->maxTextureSize = 256;
+  camera->SetOrthographicSize(0.001f);  // a draw that would want thousands of times the size
+  for (const Case& c : cases) {
+    recorder->asked.clear();
+    device->made.clear();
+    const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.root +
+                            R"(><rect width="50" height="50" fill="#ff0000"/>)"
+                            R"(<rect x="50" width="50" height="50" fill="#0000ff"/></svg>)";
+    const auto texture = Texture::FromSvg(svg, c.form);
+    EXPECT_EQ(texture != nullptr, c.loads) << c.form;
+    if (texture == nullptr) continue;
+    renderer.SetSprite(Sprite::Create(texture));
+    system->Render(world);
+    system->Render(world);
+    renderer.SetSprite(nullptr);
+    EXPECT_FALSE(recorder->asked.empty()) << c.form;
+    for (const auto& [w, h] : recorder->asked) {
+      EXPECT_TRUE(w > 0 && w <= 256 && h > 0 && h <= 256) << c.form << ": " << w << "x" << h;
+    }
+    for (const auto& made : device->made) {
+      EXPECT_LE(std::max(made.image.width, made.image.height), 256) << c.form;
+    }
+  }
+}
+
 // Rasters made on worker threads: the draw that needs one never waits for it.
 struct TextureWorkerTest : TextureTest {
   void SetUp() override {

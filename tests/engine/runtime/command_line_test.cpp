@@ -10,7 +10,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
       {"--headless", "--frames", "120",        "--dt",         "0.016",      "--size",
        "800x600",    "--seed",   "7",          "--screenshot", "out.png",    "--screenshot-every",
        "10",         "shots",    "--input",    "in.txt",       "--data-dir", "d",
-       "--config",   "c.json",   "--autoplay", "--level",      "3",          "--frame-times"});
+       "--config",   "c.json",   "--autoplay", "--level",      "3",          "--frame-times",
+       "--kiosk"});
   ASSERT_TRUE(r.options) << r.error;
   const RuntimeOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -28,6 +29,25 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.level, 3);
   EXPECT_TRUE(o.frameTimes);
+  EXPECT_TRUE(o.sizeGiven);
+  EXPECT_TRUE(o.kiosk);
+}
+
+TEST(CommandLineTest, FullScreenOrWindowForOneRunTheLastOneCounting) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<bool> fullscreen;
+  } cases[] = {{{}, std::nullopt},
+               {{"--fullscreen"}, true},
+               {{"--window"}, false},
+               {{"--fullscreen", "--window"}, false}};
+  for (const auto& c : cases) {
+    const auto r = CommandLine::Parse(c.args);
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->fullscreen, c.fullscreen);
+    EXPECT_FALSE(r.options->kiosk);
+    EXPECT_FALSE(r.options->sizeGiven);
+  }
 }
 
 TEST(CommandLineTest, DefaultsWithoutArguments) {

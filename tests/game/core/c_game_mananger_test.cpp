@@ -69,10 +69,13 @@ TEST_F(GameFlow, StartLevelAndGameRoomPlayToTheGardenThroughTouches) {
   EXPECT_EQ(seam.banners, 1);
   EXPECT_EQ(Manager().m_idWorkLevel, 0);
   EXPECT_FALSE(Manager().m_game) << "no idle fidget on the first start screen";
+  ASSERT_TRUE(Until([&] { return seam.gameTopShown; }, 3)) << "the game top on the start screen";
   PlayStart();
   ASSERT_TRUE(Until([&] { return Manager().IsChanging(); }, 12)) << "third child inside";
   EXPECT_FALSE(Ui().m_clik);
   ASSERT_TRUE(Until([&] { return Running(1); }, 6));
+  EXPECT_FALSE(seam.gameTopShown) << "its corner is the levels' `next`";
+  EXPECT_EQ(seam.gameTopShows, 1);
   EXPECT_EQ(seam.interstitials, 1);
   EXPECT_EQ(reclama, 1);
   EXPECT_FALSE(game::C_Fader::mc_this->Object().IsActiveSelf()) << "the fade is over";
@@ -129,6 +132,20 @@ TEST_F(GameFlow, TheGameWaitsForTheSdkEntryAndForTheInterstitial) {
   ASSERT_TRUE(Until([&] { return Running(1); }, 3));
   EXPECT_TRUE(game::C_TouchController::mc_this->IsWork());
   EXPECT_EQ(seam.interstitials, 1);
+}
+
+// The SDK answers after the game scene is gone (a scene change during its start-up): the answer
+// finds no manager to call into and does nothing.
+TEST_F(GameFlow, AnAnswerAfterTheManagerIsGoneDoesNothing) {
+  seam.holdVemu = true;
+  StartGame();
+  ASSERT_EQ(seam.heldVemu.size(), 1u);
+  world->NewScene("elsewhere", 0);
+  Frames(1);
+  EXPECT_EQ(game::C_GameMananger::mc_this, nullptr);
+  const int fadeIns = seam.fadeIns;
+  seam.ReleaseVemu();
+  EXPECT_EQ(seam.fadeIns, fadeIns);
 }
 
 // Requests while a change runs are ignored: a `next` bounce that ends late, `back`, a level's own

@@ -288,7 +288,11 @@ TEST_F(AdUnitTest, LocalFailures) {
   for (const Row& row : rows) {
     FakeOwner fresh;
     std::unique_ptr<ExampleAdUnit> unit;
-    if (row.noClient) ClientAdUnitFactory::SetMaker({});  // the real house factory: none yet
+    if (row.noClient) {  // a house network whose loader cannot be made
+      ClientAdUnitFactory::SetMaker([](EAdUnitType::E, EAdNetworkType::E, IOnClientAdUnit&) {
+        return std::unique_ptr<IClientAdUnit>();
+      });
+    }
     unit = std::make_unique<ExampleInterstitial>(row.network, row.ids, fresh);
     if (row.noClient) {
       ClientAdUnitFactory::SetMaker([](EAdUnitType::E, EAdNetworkType::E, IOnClientAdUnit&) {

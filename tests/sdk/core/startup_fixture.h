@@ -115,7 +115,8 @@ struct StartupFixture : ::testing::Test {
                {"_URL_CRASH_REPORT", base},
                {"_URL_EVENTS", base},
                {"m_rodoZorAccountId", "acc-1"},
-               {"m_rodoZorToken", "tok-1"}});
+               {"m_rodoZorToken", "tok-1"},
+               {"m_allowLoopbackHttp", true}});
   }
   [[nodiscard]] std::vector<refserver::RecordedRequest> Requests(const std::string& _path) const {
     std::vector<refserver::RecordedRequest> out;

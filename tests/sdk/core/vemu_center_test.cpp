@@ -1,16 +1,20 @@
 // The SDK centre after start-up: the player's switches, the parental gate behind the touch
 // blockers, analytics off without an account, no reminder when the template turns it off, and the
-// store and site pages through the system's opener.
+// store and site pages through the system's opener, and no play time counted while the app is
+// in the background.
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/runtime/app_pause.h"
 #include "engine/system/url_opener.h"
 #include "sdk/base/i_vemu_center_sdk.h"
 #include "sdk/base/i_vemu_screens.h"
 #include "sdk/core/vemu_notification.h"
+#include "sdk/net/thread_timer.h"
 #include "sdk/seam/i_vemu_center.h"
+#include "sdk/seam/i_vemu_center_extra.h"
 #include "tests/sdk/core/startup_fixture.h"
 
 namespace kg_test {
@@ -54,7 +58,10 @@ class RecordingScreens final : public Vemu::IVemuScreens {
     gate = std::move(_onButtonResponce);
   }
   void ShowRateApp(Vemu::DL_OnButtonResponce) override {}
-  void ShowQuit(Vemu::DL_OnButtonResponce) override {}
+  void ShowQuit(Vemu::DL_OnButtonResponce _onButtonResponce) override {
+    log.push_back("quit?");
+    _onButtonResponce(EButtonResponse::_NO);
+  }
 };
 
 TEST_F(VemuCenterTest, TheParentalGateHoldsTheBlockersUntilAfterItsAnswer) {
@@ -72,6 +79,32 @@ TEST_F(VemuCenterTest, TheParentalGateHoldsTheBlockersUntilAfterItsAnswer) {
     EXPECT_EQ(log,
               (std::vector<std::string>{"blockers up", "gate",
                                         "answer " + std::to_string(int(answer)), "blockers down"}));
+  }
+}
+
+TEST_F(VemuCenterTest, UnderTheChildLockLeavingAsksTheParentalGateFirst) {
+  StartProgram();
+  const struct {
+    bool childLock;
+    EButtonResponse gateAnswer;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {false, EButtonResponse::_YES, {"quit?", "answer 1"}},
+      {true, EButtonResponse::_YES, {"blockers up", "gate", "quit?", "answer 1", "blockers down"}},
+      {true, EButtonResponse::_ESC, {"blockers up", "gate", "answer 3", "blockers down"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.childLock);
+    Configure({{"childLock", c.childLock}});
+    std::vector<std::string> log;
+    RecordingScreens screens(log);
+    Vemu::IVemuScreens* real = Vemu::IVemuScreens::_this();
+    Vemu::IVemuScreens::Set_this(&screens);
+    Vemu::IVemuCenterExtra::_this()->AppQuitTry(
+        [&log](EButtonResponse _r) { log.push_back("answer " + std::to_string(int(_r))); });
+    if (screens.gate) screens.gate(c.gateAnswer);
+    Vemu::IVemuScreens::Set_this(real);
+    EXPECT_EQ(log, c.expected);
   }
 }
 
@@ -124,6 +157,19 @@ TEST_F(VemuCenterTest, StoreAndSitePagesGoToTheSystemsOpener) {
   centre.MoreGames();
   EXPECT_EQ(opened(), "market://search?q=pub:RodoZor");
   engine::UrlOpener::SetCommand({});
+}
+
+TEST_F(VemuCenterTest, TheAppInTheBackgroundCountsNoPlayTime) {
+  StartProgram();
+  Vemu::ThreadTimer* timer = Vemu::ThreadTimer::Instance();
+  ASSERT_NE(timer, nullptr);
+  const int before = timer->GetActiveTimeInSecond(0);
+  engine::AppPause::Set(true);
+  for (int i = 0; i < 5; ++i) timer->OnFrame(1.5f);
+  EXPECT_EQ(timer->GetActiveTimeInSecond(0), before);
+  engine::AppPause::Set(false);
+  for (int i = 0; i < 5; ++i) timer->OnFrame(1.5f);
+  EXPECT_GT(timer->GetActiveTimeInSecond(0), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program's start from scene 0, in process: offline on the stored fallbacks, against the
 // reference server, with the game scene opened first, and quitting through the confirmation
 // screen.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,57 @@ TEST_F(VemuStartupTest, TheInitRequestCarriesTheStartFieldsAndTheGameFadesInAfte
   EXPECT_EQ(FieldOf(init[0], "Bundle"), "com.rodozor.kindergarten");
   EXPECT_EQ(FieldOf(init[0], "AdTypeId"), "-2");
   EXPECT_EQ(FieldOf(init[0], "ResetQueue"), "1");
-  // No ad unit type is in use yet: the list is left out.
-  EXPECT_EQ(FieldOf(init[0], "AdTypeList"), "<none>");
+  // The shipped build uses the game top (3) only.
+  EXPECT_EQ(FieldOf(init[0], "AdTypeList"), "3");
   // A first start reports the install.
   EXPECT_TRUE(RunUntil([this] { return !Requests("/api/install").empty(); }));
+}
+
+// Whatever the configuration server does, the game fades in within the wait for its answer plus
+// the fades; an answer that comes late is applied then. Each case is a start of its own.
+TEST(VemuStartupNetwork, TheStartIsNeverHeldByTheNetwork) {
+  struct Case {
+    const char* what;
+    refserver::FaultKind kind;
+    int number;
+    std::string text;
+    bool lateAnswer;  // the answer comes after the game has started
+  };
+  // Megabytes of JSON (a few hundred kilobytes compressed), past what any answer needs.
+  const std::string huge = "{\"scenario\": \"" + std::string(8u << 20, 'x') + "\"}";
+  const Case cases[] = {
+      {"silent server", refserver::FaultKind::Delay, 7000, {}, true},
+      {"unreadable answer", refserver::FaultKind::BadJson, 0, {}, false},
+      {"server error", refserver::FaultKind::Status, 503, {}, false},
+      {"an answer of megabytes", refserver::FaultKind::Body, 0, huge, false},
+  };
+  struct Start final : StartupFixture {
+    void TestBody() override {}
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start run;
+    run.SetUp();
+    run.UseServer();
+    StartupFixture::Configure({{"m_configAnswerSeconds", 1.0}});
+    // The reserve server fails alike: nothing answers in time.
+    for (const char* path : {"/api/init", "/stat/init/*"}) {
+      run.server.AddFault({.path = path, .kind = c.kind, .number = c.number, .text = c.text});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(engine::SceneLoader::LoadScene(0));
+    ASSERT_TRUE(run.RunUntil([] { return StartupFixture::Has("faded in"); }, 20.0));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0 + 4.0);
+    EXPECT_EQ(GameLog(), kGameStarted);
+    if (c.lateAnswer) {
+      EXPECT_FALSE(Vemu::Qurator::_this()->_isInitDone());
+      EXPECT_TRUE(run.RunUntil([] { return Vemu::Qurator::_this()->_isInitDone(); }, 15.0))
+          << "the late answer is applied";
+    }
+    run.TearDown();
+  }
 }
 
 TEST_F(VemuStartupTest, OpeningTheGameSceneFirstStillStartsTheSdk) {

@@ -29,7 +29,7 @@ TEST_F(NetSettingsTest, TemplateValuesWithTheirDefaults) {
   EXPECT_EQ(s.m_totalTimeoutSeconds, 12.0);
   EXPECT_EQ(s.m_connectTimeoutSeconds, 10.0);
   EXPECT_EQ(s.m_maxImageSide, 512);
-  EXPECT_EQ(s.m_maxAnswerBytes, 32u * 1024u * 1024u);
+  EXPECT_EQ(s.m_maxAnswerBytes, 256u * 1024u);
   EXPECT_EQ(defaults.m_maxImageBytes, 8u * 1024u * 1024u);
   EXPECT_EQ(defaults.m_maxImageSide, 4096);
   EXPECT_TRUE(defaults._URL_EVENTS.empty());  // no endpoint: offline
@@ -38,7 +38,7 @@ TEST_F(NetSettingsTest, TemplateValuesWithTheirDefaults) {
 TEST_F(NetSettingsTest, ConfigOverridesTheTemplate) {
   engine::Config::Set(nlohmann::json::parse(R"({"_URL_QURATOR": "http://127.0.0.1:8080",
       "_URL_QURATOR_RESERVE": "http://127.0.0.1:8081", "m_connectTimeoutSeconds": 0.5,
-      "m_maxVideoBytes": 1000})"));
+      "m_maxVideoBytes": 1000, "m_allowLoopbackHttp": true})"));
   const NetSettings s = NetSettings::FromTemplate(kTemplate);
   EXPECT_EQ(s._URL_QURATOR, "http://127.0.0.1:8080");
   EXPECT_EQ(s._URL_QURATOR_RESERVE, "http://127.0.0.1:8081");
@@ -47,6 +47,42 @@ TEST_F(NetSettingsTest, ConfigOverridesTheTemplate) {
   EXPECT_EQ(s.m_maxVideoBytes, 1000u);
   // Without a template the defaults stand, with the same overrides.
   EXPECT_EQ(NetSettings::Load("Vemu/noSuchTemplate")._URL_QURATOR, "http://127.0.0.1:8080");
+}
+
+// The account id and the token travel in every address: plain http only to this machine, and only
+// when the setting allows it; any other endpoint over http is left empty (offline).
+TEST_F(NetSettingsTest, PlainHttpOnlyToThisMachineWhenAllowed) {
+  struct Case {
+    const char* url;
+    bool allowLoopback;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"https://q.example", false, true},
+      {"HTTPS://q.example", false, true},
+      {"http://q.example", false, false},
+      {"http://q.example", true, false},
+      {"http://127.0.0.1:8787", false, false},
+      {"http://127.0.0.1:8787", true, true},
+      {"http://127.3.2.1", true, true},
+      {"http://localhost:8787", true, true},
+      {"http://evNN.localhost:8787", true, true},
+      {"http://[::1]:8787", true, true},
+      {"http://127.0.0.1.evil.example", true, false},
+      {"http://127.0.0.1@evil.example", true, false},
+      {"http://localhost.evil.example", true, false},
+      {"http://[::1].evil.example", true, false},
+      {"ftp://127.0.0.1", true, false},
+  };
+  for (const Case& c : cases) {
+    engine::Config::Set({{"_URL_QURATOR", c.url},
+                         {"_URL_EVENTS", c.url},
+                         {"m_allowLoopbackHttp", c.allowLoopback}});
+    const NetSettings s = NetSettings::FromTemplate(kTemplate);
+    EXPECT_EQ(s._URL_QURATOR.empty(), !c.kept) << c.url << " " << c.allowLoopback;
+    EXPECT_EQ(s._URL_EVENTS.empty(), !c.kept) << c.url << " " << c.allowLoopback;
+  }
+  engine::Config::Set(nlohmann::json::object());
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ class FakeRodoZor final : public IRodoZor, public IRodoZorGet {
     IRodoZorGet::Set_thisGet(this);
   }
   void BannerShow() override {}
+  void GameTopShow(DL_OnBeforeShowing, DL_OnDone _onFinish) override {
+    if (_onFinish) _onFinish();
+  }
+  void GameTopHide() override {}
   void InterstitialShow(DL_OnBeforeShowing /*unused*/,
                         DL_OnInterstitialClosed _onInterstitialClosed) override {
     if (_onInterstitialClosed) _onInterstitialClosed(0);

@@ -34,6 +34,18 @@ struct WireRecordsTest : kg_test::SdkFixture {
   kg_test::RecordingNet net;
 };
 
+TEST_F(WireRecordsTest, RefusedDomainsAreNotStored) {
+  Store()._domenUrlImage("https://img.example");
+  std::string init = kInit;
+  init.replace(init.find("https://img.example"), 19, "https://evil.example/x");
+  init.replace(init.find("https://click.example"), 21, "http://click.example");
+  init.replace(init.find("\"V\": \"\""), 7, "\"V\": \"https://video.example\"");
+  ASSERT_TRUE(TQurator_Init::Parse(init));
+  EXPECT_EQ(Store()._domenUrlImage(), "https://img.example");
+  EXPECT_EQ(Store()._domenUrlClick(), "");
+  EXPECT_EQ(Store()._domenUrlVideo(), "https://video.example");
+}
+
 TEST_F(WireRecordsTest, InitAnswerIsAppliedInFull) {
   ASSERT_TRUE(TQurator_Init::Parse(kInit));
   EXPECT_EQ(Store()._sessionPeriod(), 25);

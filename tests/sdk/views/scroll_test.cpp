@@ -1,5 +1,6 @@
 // The scroll list of the legal screen: a tap presses, a drag scrolls and never presses, a pull
-// past either end snaps back along the curve, and coasting stops at the ends.
+// past either end snaps back along the curve, coasting stops at the ends, and the mouse wheel over
+// the list scrolls it within its ends.
 #include "sdk/views/scroll.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,35 @@ TEST_F(ScrollTest, ATapOnTheLinkOpensTheDocumentsPageAndADragOverItScrollsInstea
   EXPECT_EQ(label.GetComponent<engine::TextMesh>()->Text(), "This page could not be opened");
   Open(Vemu::EButton::_TERMS_OF_USE);
   EXPECT_EQ(label.GetComponent<engine::TextMesh>()->Text(), invitation);
+}
+
+TEST_F(ScrollTest, TheWheelOverTheListScrollsItWithinItsEnds) {
+  Open(Vemu::EButton::_PRIVACY_POLICY);
+  const float end = TheScroll().maxY();
+  ASSERT_GT(end, 0.5f);
+  // Hovering over the list (no button held), the wheel turned towards the user reads on.
+  input.FeedMove(0, Pixels({0.0f, -0.5f}));
+  Frame();
+  input.FeedWheel(-1);
+  Frame();
+  const float one = TheScroll().contentY();
+  EXPECT_GT(one, 0.0f);
+  for (int i = 0; i < 200; ++i) {
+    input.FeedWheel(-3);
+    Frame();
+  }
+  EXPECT_NEAR(TheScroll().contentY(), end, 1e-4f) << "no further than the end";
+  for (int i = 0; i < 200; ++i) {
+    input.FeedWheel(3);
+    Frame();
+  }
+  EXPECT_NEAR(TheScroll().contentY(), 0.0f, 1e-4f) << "and back to the top, no further";
+  // Away from the list the wheel does nothing.
+  input.FeedMove(0, Pixels({5.0f, 5.0f}));
+  Frame();
+  input.FeedWheel(-2);
+  Frame();
+  EXPECT_NEAR(TheScroll().contentY(), 0.0f, 1e-4f);
 }
 
 TEST_F(ScrollTest, PullingPastTheTopSnapsBackInAboutAThirdOfASecond) {

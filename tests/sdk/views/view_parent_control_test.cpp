@@ -173,5 +173,27 @@ TEST_F(ParentControlTest, OnlyTheTopmostScreenTakesATap) {
   EXPECT_EQ(quitAnswer, EButtonResponse::_LAITER);
 }
 
+TEST_F(ParentControlTest, TheBackKeyClosesTheTopmostScreenOnlyAsItsCloseButtonWould) {
+  std::optional<EButtonResponse> quitAnswer;
+  Vemu::IViewAppQuitTry::_this()->Show([&](EButtonResponse _r) { quitAnswer = _r; });
+  Frame();
+  Open();
+  Seconds(1.0f);
+  // Mashed: the gate closes once, as its close button, and the quit screen below stays.
+  for (int i = 0; i < 5; ++i) {
+    input.FeedBack();
+    Frame();
+  }
+  Seconds(1.5f);
+  EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_ESC});
+  EXPECT_FALSE(Gate().isShown());
+  EXPECT_FALSE(quitAnswer.has_value());
+  // Then on the quit screen: back stays in the game, never leaves it.
+  input.FeedBack();
+  Frame();
+  Seconds(0.5f);
+  EXPECT_EQ(quitAnswer, EButtonResponse::_LAITER);
+}
+
 }  // namespace
 }  // namespace kg_test

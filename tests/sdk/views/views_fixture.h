@@ -22,6 +22,7 @@
 #include "engine/render/image_decoder.h"
 #include "engine/render/render_components.h"
 #include "engine/text/text_components.h"
+#include "sdk/ads/ad_view_components.h"
 #include "sdk/base/umtd.h"
 #include "sdk/net/i_net_request.h"
 #include "sdk/net/net_request.h"
@@ -124,6 +125,7 @@ struct ViewsFixture : ::testing::Test {
     engine::RegisterPhysicsComponents();
     engine::RegisterTextComponents();
     Vemu::RegisterViewComponents();
+    Vemu::RegisterAdViewComponents();
     world.CreateObject("UMTD").AddComponent<Vemu::UMTD>();
     Vemu::VemuViews::Create([this] { views = Vemu::VemuViews::Instance(); });
     for (int i = 0; i < 3 && views == nullptr; ++i) Frame();

@@ -275,3 +275,44 @@ TEST(RefServerPort, ASecondServerOnAPortInUseFailsToStart) {
 
 }  // namespace
 }  // namespace refserver
+
+namespace refserver {
+namespace {
+
+TEST_F(RefServerTest, ServesCreativesAndTheClickPageFromItsOwnAddress) {
+  const nlohmann::json init = Json(*Post("/api/init?id=1&token=t", {{"AdTypeId", "-2"}}));
+  EXPECT_EQ(init["G"]["P"], server.BaseUrl());  // the image, click and video domains: itself
+  EXPECT_EQ(init["G"]["RD"], server.BaseUrl());
+  EXPECT_EQ(init["G"]["V"], server.BaseUrl());
+  struct Case {
+    const char* path;
+    int status;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"/i/house-banner-1.png", 200, "image/png"},
+      {"/s/house-inter-1.png", 200, "image/png"},
+      {"/v/house-inter-1.mp4", 200, "video/mp4"},
+      {"/c/house-inter-1", 200, "text/html"},
+      {"/i/missing.png", 404, nullptr},
+      {"/i/../init.json", 404, nullptr},
+      {"/i/%2e%2e%2finit.json", 404, nullptr},
+      {"/i/house-banner-1.txt", 404, nullptr},
+      {"/i/a%20b.png", 404, nullptr},
+      {"/c/x%2F..%2Fapi", 404, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto t = Run(HttpRequest::Get(server.BaseUrl() + c.path));
+    EXPECT_EQ(t->Status(), c.status) << c.path;
+    if (c.type != nullptr) {
+      EXPECT_EQ(t->Header("Content-Type").value_or(""), c.type) << c.path;
+      EXPECT_FALSE(t->Body().empty()) << c.path;
+    }
+  }
+  // Its faults apply to the creatives too.
+  server.AddFault({.path = "/i/house-banner-1.png", .kind = FaultKind::Status, .number = 503});
+  EXPECT_EQ(Run(HttpRequest::Get(server.BaseUrl() + "/i/house-banner-1.png"))->Status(), 503);
+}
+
+}  // namespace
+}  // namespace refserver

@@ -5,9 +5,11 @@
 from scene_parts import obj, spr, psys, P
 
 A = 'Game/Bedroom/'
-BEDS_X = (-1.2, 0.0, 1.2)
+BEDS_X = (-1.15, 0.0, 1.2)
 BED_Y = -1.1
-STAND_DX = -0.6          # each stand stands left of its bed, clear of the lamp on the right
+# Each stand stands left of its bed, clear of the lamp on the right; the first one's pajamas
+# inside a 4:3 view.
+STAND_DX = -0.55
 LAMP = (1.86, -0.62)
 CLOCK = (-0.6, -1.47)    # on the floor between the first two beds
 DREAM_AT = ((0.15, 1.05), (0.26, 1.22), (0.4, 1.6))   # bubbles from the sleeper's feet

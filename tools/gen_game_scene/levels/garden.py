@@ -12,9 +12,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 CAST = range(6)
 
 # Where the jobs stand (their pivot: the ground point under their middle) and how deep.
-TREE = (-1.5, -0.6, 6.0)
+TREE = (-1.35, -0.6, 6.0)
 BUSH = (-0.05, -0.4, 6.2)
-FENCE = (1.2, -0.3, 6.5)
+FENCE = (1.15, -0.3, 6.5)
 FLOWERBED = (-0.05, -0.85, 4.0)
 VEG = (1.25, -0.95, 4.2)
 APPLES = [(-0.3, 1.05), (0.12, 1.3), (0.35, 0.95), (-0.05, 0.8), (-0.45, 0.72), (0.2, 0.62)]
@@ -93,7 +93,8 @@ def build(name):
         obj('Holder', [0, 0.14, 0], None, [obj('Heap', [0, -0.1, 0], [spr(A + 'apple_box_apples')])]),
         obj('Front', [0, 0, -0.001], [spr(A + 'apple_box_front')])])
     pickers = [worker(i, 'reach', [0.32, -0.04, -0.02], 0.72) for i in CAST]
-    jobs.append(job('Tree', 'C_Tree', TREE, [0, 0.85], [1.2, 1.7, 0.1],
+    # The crown's top stays out of the collider: on a 4:3 screen `back` hangs there.
+    jobs.append(job('Tree', 'C_Tree', TREE, [0, 0.72], [1.2, 1.44, 0.1],
         {'mg_players': [f'{tree}/Work{i}' for i in CAST], 'mt_apple': [f'{tree}/Apple{k}' for k in range(len(APPLES))],
          'ac_scale': grow_curve(), 'mt_appleBox': f'{tree}/Box/Holder/Heap'},
         [obj('Sprite', [0, 0, 0], [spr(A + 'apple_tree')])] + apples + [box] + pickers))
@@ -114,7 +115,7 @@ def build(name):
     brush = 'Body/Torso/ArmLeft/ArmLeftLower/Crayon'
     painters = [worker(i, 'paint', [-0.12, -0.14, -0.02], 0.66, [obj('Bucket', [0.36, 0, -0.003], [spr(A + 'bucket_0')])],
                        swap={brush: A + 'brush_0'}) for i in CAST]
-    jobs.append(job('Fence', 'C_FenceGarden', FENCE, [0, 0.25], [1.8, 0.5, 0.1],
+    jobs.append(job('Fence', 'C_FenceGarden', FENCE, [0, 0.25], [1.6, 0.5, 0.1],
         {'mg_players': [f'{fence}/Work{i}' for i in CAST], 'ms_fenceSR': [f'{fence}/Piece{k}' for k in range(3)],
          'mc_color': FENCE_COLOURS, 'ac_colorAnim': ['linear', 'linear', 'linear'],
          'ms_brush': [f'{fence}/Work{i}/{brush}' for i in CAST], 'ms_bucket': [f'{fence}/Work{i}/Bucket' for i in CAST],
@@ -153,11 +154,10 @@ def build(name):
          'ac_scale': grow_curve(), 'ac_rotate': [[[0, 0], [0.5, 0], [1, 0]]] * len(WEEDS), 'mg_cap': f'{veg}/Spade'},
         [obj('Bed', [0, 0, 0.001], [spr(A + 'veg_bed')]), obj('Spade', [0.42, 0.12, -0.002], [spr(A + 'spade')])] + weeds + weeders))
 
-    # Butterflies drift in front of the jobs and behind the children (decoration, tagged as items
-    # so that a child let go over one is seen to be over something that is not a job).
+    # Butterflies drift in front of the jobs and behind the children: decoration only, with no
+    # collider, so that a child let go over one still lands on the job behind it.
     butterflies = [obj(f'Butterfly{k}', [0, 0, 1], [{'type': 'C_Butterfly', 'mt_trans': f'{base}/Butterfly{k}', 'ac_muveX': 'linear',
-        'ac_muveY': 'linear', 'ac_scale': 'easeInOut'}, spr(A + f'butterfly_{k % 2}'), {'type': 'BoxCollider', 'size': [0.2, 0.2, 0.1]}],
-        tag='Items') for k in range(4)]
+        'ac_muveY': 'linear', 'ac_scale': 'easeInOut'}, spr(A + f'butterfly_{k % 2}')]) for k in range(4)]
 
     children = [obj('Ground', [0, -1.5, 8], [spr(A + 'ground', -80)])]
     children += [obj(f'Slot{k}', [x, y, 0]) for k, (x, y) in enumerate(SLOTS)]

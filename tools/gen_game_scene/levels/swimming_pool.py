@@ -20,7 +20,8 @@ FINISH_X = 14.0    # the finish wall (the swimmers' goal, 13.7, is just before i
 PODIUM_X = 15.1
 PLACES = [(0, 0.55), (-0.475, 0.4), (0.475, 0.3)]  # first, second, third from the podium's pivot
 DECK_Y = -0.07     # the children's feet on the pool's rim
-DECK_X = [-1.55, -0.9, -0.25]  # by slot
+# By slot; the first ring, over the first child, stays clear of `back` on a 4:3 screen.
+DECK_X = [-1.1, -0.45, 0.2]
 SCALE = 0.6        # the children in this level
 RING_Y = 0.78      # where the rings pop up, over each child
 WAIST = 0.3 * SCALE

@@ -1,5 +1,6 @@
 // SDL pointer events as Input sees them: the left button as finger 0, touch fingers as small ids
-// in touch-screen pixels, SDL's duplicated events dropped, holds cancelled on focus loss. Events
+// in touch-screen pixels, SDL's duplicated events dropped, holds cancelled on focus loss; Escape as
+// the back key, once per press, and the wheel's notches, other keys left alone. Events
 // are built by hand; no SDL initialisation is needed.
 #include <gtest/gtest.h>
 
@@ -114,6 +115,44 @@ TEST_F(SdlInputMapperTest, MouseHeldKeepsIdZeroAndFocusLossCancelsEverything) {
   EXPECT_TRUE(input.PointerCancelled());
   EXPECT_FALSE(input.PointerUp());
   EXPECT_EQ(mapper.MappedFingerCount(), 0);
+}
+
+TEST_F(SdlInputMapperTest, EscapeIsTheBackKeyOnceAPressAndTheWheelTurnsInNotches) {
+  auto key = [](SDL_Keycode _sym, Uint8 _repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = _sym;
+    e.key.repeat = _repeat;
+    return e;
+  };
+  auto wheel = [](Sint32 _y, Uint32 _direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = _y;
+    e.wheel.direction = _direction;
+    return e;
+  };
+  const struct {
+    SDL_Event event;
+    bool consumed;
+    bool back;
+    float wheel;
+  } cases[] = {
+      {key(SDLK_ESCAPE, 0), true, true, 0},
+      {key(SDLK_ESCAPE, 1), false, false, 0},  // held down: the key repeats, the press does not
+      {key(SDLK_a, 0), false, false, 0},
+      {key(SDLK_F4, 0), false, false, 0},
+      {wheel(-2, SDL_MOUSEWHEEL_NORMAL), true, false, -2},
+      {wheel(-2, SDL_MOUSEWHEEL_FLIPPED), true, false, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mapper.HandleEvent(c.event), c.consumed);
+    input.BeginFrame();
+    EXPECT_EQ(input.BackPressed(), c.back);
+    EXPECT_EQ(input.WheelDelta(), c.wheel);
+    input.EndFrame();
+    EXPECT_FALSE(input.BackPressed());
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "game/core/c_autoplay.h"
+#include "game/core/c_help.h"
 #include "game/core/c_saund_controller.h"
 #include "game/levels/swimming_pool/c_lifebouys.h"
 #include "game/levels/swimming_pool/c_mg_swimming_pool.h"
@@ -138,6 +139,25 @@ TEST_F(SwimmingPool, WithoutTheButtonTheOthersFinishAndTheLevelWaitsForTheChild)
   EXPECT_FALSE(pool->IsConfettiOn());
   ASSERT_TRUE(Until([&] { return UiButton(6).IsShown(); }, 2));
   EXPECT_TRUE(Until([&] { return !Button().IsShown(); }, 2));
+}
+
+TEST_F(SwimmingPool, TheHintComesBackToTheSwimButtonAfterIdleSeconds) {
+  Open();
+  StartRace();
+  game::C_Help& help = *game::C_Help::mc_this;
+  ASSERT_TRUE(help.Work()) << "the hand taps the button as it arrives";
+  // A tap beside the button removes the hand, and the child still has not found the button.
+  Down({5, 5});
+  Frames(2);
+  Up({5, 5});
+  Frames(2);
+  ASSERT_FALSE(help.Work());
+  Frames(static_cast<int>((game::C_SwimButton::kHelpAgain - 0.5f) / kDt));
+  EXPECT_FALSE(help.Work()) << "too early";
+  ASSERT_TRUE(Until([&] { return help.Work(); }, 1)) << "the hand came back";
+  // Found and pressed, the button keeps the hand away while it is held.
+  Hold(static_cast<int>((game::C_SwimButton::kHelpAgain + 1) / kDt));
+  EXPECT_FALSE(help.Work());
 }
 
 TEST_F(SwimmingPool, NextDuringTheFinalSecondsLeavesAtOnceAndStopsTheTimer) {
