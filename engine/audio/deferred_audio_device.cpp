@@ -17,6 +17,7 @@ AudioDevice* DeferredAudioDevice::Device() {
   if (!m_resolved) {
     m_resolved = true;
     if (m_opening.valid()) m_device = m_opening.get();
+    if (m_device != nullptr && m_masterVolume) m_device->SetMasterVolume(*m_masterVolume);
   }
   return m_device.get();
 }
@@ -57,7 +58,11 @@ void DeferredAudioDevice::SetVolume(VoiceId voice, float volume) {
 }
 
 void DeferredAudioDevice::SetMasterVolume(float volume) {
-  if (AudioDevice* device = Device()) device->SetMasterVolume(volume);
+  if (!m_resolved) {
+    m_masterVolume = volume;
+    return;
+  }
+  if (m_device != nullptr) m_device->SetMasterVolume(volume);
 }
 
 void DeferredAudioDevice::Commit() {

@@ -2,7 +2,8 @@
 // An audio device that is still being opened: the sound output is probed on a thread of its own
 // (a sound server or card can take a tenth of a second to answer), so that the window and the
 // first frame do not wait for it. The first call that needs the device waits for the opening to
-// end, once; until then nothing else waits. When no device could be opened, every call does what
+// end, once; until then nothing else waits: the master volume set meanwhile is kept and given to
+// the device when it is first needed. When no device could be opened, every call does what
 // NullAudioDevice does: sounds load as kNoSound and play as kNoVoice.
 //
 // Calls are made on the main thread, as for any AudioDevice; only the opening runs elsewhere, and
@@ -11,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_device.h"
 
@@ -36,6 +38,7 @@ class DeferredAudioDevice final : public AudioDevice {
   void Resume(VoiceId voice) override;
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
+  // Does not wait for the opening: the volume is kept for the device until it is needed.
   void SetMasterVolume(float volume) override;
   // Does not wait for the opening: nothing was asked of a device not yet needed.
   void Commit() override;
@@ -44,6 +47,7 @@ class DeferredAudioDevice final : public AudioDevice {
   std::future<std::unique_ptr<AudioDevice>> m_opening;
   std::unique_ptr<AudioDevice> m_device;
   bool m_resolved = false;
+  std::optional<float> m_masterVolume;  // set before the device was needed
 };
 
 }  // namespace engine

@@ -54,6 +54,14 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The CPU time of all the process's threads so far (the program's own, the dynamic loader's and the
+// drivers' threads alike).
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double SecondsSinceProcessStart() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
 }
@@ -209,8 +217,6 @@ bool Runtime::Init(std::string& error) {
     error = "cannot load the first scene from " + Resources::Root().string();
     return false;
   }
-  // The first scene is usually a preloader: the one after it is read while it shows.
-  SceneLoader::Prefetch(1);
   return true;
 }
 
@@ -269,13 +275,21 @@ void Runtime::Frame(float deltaTime) {
               SecondsSinceProcessStart() * 1000.0);
   }
   if (m_firstFrameSeconds == 0.0) {
+    // The first scene is usually a preloader: the one after it is read while it shows, from its
+    // first frame on (the read's threads load the picture decoder and the file system's pages
+    // the first frame does not need).
+    SceneLoader::Prefetch(1);
     m_firstFrameSeconds = SecondsSinceProcessStart();
     // The wall clock too, so that a script can time the whole start, the loading of the program
-    // and its libraries included, against another program's.
+    // and its libraries included, against another program's; and the CPU time spent so far,
+    // which a busy machine does not inflate as it does the wall clock.
     const double unix =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    Log::Info("runtime", "first frame drawn %.1f ms after start, at unix time %.6f s",
-              m_firstFrameSeconds * 1000.0, unix);
+    Log::Info("runtime",
+              "first frame drawn %.1f ms after start (CPU %.1f ms main thread, %.1f ms process), "
+              "at unix time %.6f s",
+              m_firstFrameSeconds * 1000.0, ThreadCpuSeconds() * 1000.0,
+              ProcessCpuSeconds() * 1000.0, unix);
   }
   m_world->EndFrame();
   s.input.EndFrame();

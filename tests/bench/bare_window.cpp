@@ -1,12 +1,14 @@
 // The yardstick for start-up: a bare SDL2 program that opens a window and a renderer, clears,
 // presents N frames (default 1) and quits. vs_sdl.sh times it beside the game; it prints the
-// wall-clock time of its first present, as the game logs its own first frame.
+// wall-clock time of its first present and the CPU time spent by then, as the game logs its own
+// first frame.
 // Usage: bare_window [FRAMES]
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 1;
@@ -26,7 +28,15 @@ int main(int argc, char** argv) {
       const double unix =
           std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
               .count();
-      std::printf("first frame presented at unix time %.6f s\n", unix);
+      timespec thread{};
+      timespec process{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+      std::printf(
+          "first frame presented (CPU %.1f ms main thread, %.1f ms process) at unix time %.6f s\n",
+          static_cast<double>(thread.tv_sec) * 1e3 + static_cast<double>(thread.tv_nsec) * 1e-6,
+          static_cast<double>(process.tv_sec) * 1e3 + static_cast<double>(process.tv_nsec) * 1e-6,
+          unix);
       std::fflush(stdout);
     }
   }

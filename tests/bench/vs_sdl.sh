@@ -59,27 +59,34 @@ done
 
 # Start-up: process start to the first presented frame, engine program against a bare SDL2
 # program that opens a window and a renderer, clears and presents. Both print the wall-clock time
-# of their first present; the whole run, the exit included, is timed too.
-startup() {  # program args...  ->  "first total" in microseconds
-  local t0 t1 first
+# of their first present and the CPU time their process had used by then (all threads; a busy
+# machine inflates it far less than the wall clock); the whole run, the exit included, is timed too.
+startup() {  # program args...  ->  "first total cpu" in microseconds, microseconds, milliseconds
+  local t0 t1 line first cpu
   t0=$(date +%s%N)
-  first=$("$@" 2>&1 | sed -n 's/.*first frame .* at unix time \([0-9.]*\) s.*/\1/p' | head -1)
+  line=$("$@" 2>&1 | grep -m1 'first frame .* at unix time' || true)
   t1=$(date +%s%N)
-  awk -v f="$first" -v t0="$t0" -v t1="$t1" \
-    'BEGIN {printf "%d %d\n", (f * 1e9 - t0) / 1000, (t1 - t0) / 1000}'
+  first=$(sed -n 's/.* at unix time \([0-9.]*\) s.*/\1/p' <<<"$line")
+  cpu=$(sed -n 's/.*, \([0-9.]*\) ms process.*/\1/p' <<<"$line")
+  awk -v f="$first" -v t0="$t0" -v t1="$t1" -v c="${cpu:-0}" \
+    'BEGIN {printf "%d %d %s\n", (f * 1e9 - t0) / 1000, (t1 - t0) / 1000, c}'
 }
 prog=build/bench/app/kindergarten
 if [ -x "$prog" ] && [[ " $parts " == *" startup "* ]]; then
   ratios=""
   totals=""
+  cpus=""
   for _ in $(seq 1 $((pairs * 3))); do
-    read -r k kt < <(startup "$prog" --frames 1 --data-dir "$work/data")
-    read -r b bt < <(startup "$bench/bare_window" 1)
+    read -r k kt kc < <(startup "$prog" --frames 1 --data-dir "$work/data")
+    read -r b bt bc < <(startup "$bench/bare_window" 1)
     ratios+="$(awk -v k="$k" -v b="$b" 'BEGIN {printf "%.3f", k / b}')"$'\n'
     totals+="$(awk -v k="$kt" -v b="$bt" 'BEGIN {printf "%.3f", k / b}')"$'\n'
+    cpus+="$(awk -v k="$kc" -v b="$bc" 'BEGIN {printf "%.3f", (b > 0) ? k / b : 0}')"$'\n'
     echo "  start-up: first frame kindergarten $((k / 1000)) ms, bare SDL2 window $((b / 1000)) ms;" \
-      "with the exit $((kt / 1000)) and $((bt / 1000)) ms"
+      "with the exit $((kt / 1000)) and $((bt / 1000)) ms; CPU by the first frame $kc and $bc ms"
   done
+  echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "start-up to the first presented frame: kindergarten/bare = $(printf '%s' "$ratios" | median)x"
   echo "start-up to the first frame and exit: kindergarten/bare = $(printf '%s' "$totals" | median)x"
+  echo "CPU of the process by the first frame: kindergarten/bare = $(printf '%s' "$cpus" | median)x"
 fi

@@ -58,19 +58,11 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
       error = "no display to open a window on (use --headless to run without one)";
       return false;
     }
-    // The sound output is probed while the window and renderer are made; the first sound waits
-    // for it if it is not there yet.
-    m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
-      std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
-      if (!device) Log::Warning("platform", "no sound device; playing silently");
-      return device;
-    });
   }
 
-  // Made before the window: SDL_ttf is loaded and the font configuration asked on threads of
-  // their own meanwhile. Without SDL_ttf (logged as it is found missing) texts do not show.
-  m_fonts = std::make_unique<SdlFontBackend>();
-  FontBackend::SetActive(m_fonts.get());
+  // The window and its renderer come first, before any thread loads a library: the dynamic
+  // loader takes one lock, and the GL driver's load waited for SDL_ttf's, ALSA's and SDL_mixer's
+  // (tens of milliseconds before the first frame).
   if (m_headless) {
     m_render = SdlRenderDevice::CreateOffscreen(options.width, options.height);
   } else {
@@ -93,14 +85,27 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
     m_render = SdlRenderDevice::CreateForWindow(m_window);
-    // After the renderer: the icon's thread loads SDL_image, which would hold the dynamic loader
-    // while the renderer loads the GL driver.
-    StartWindowIcon();
+    // The icon (its thread loads SDL_image, setting it is a round trip to the display) comes
+    // after the first frame is shown.
+    m_iconPending = true;
   }
   if (!m_render) {
     error = "cannot create a renderer";
     return false;
   }
+  if (!m_headless) {
+    // The sound output is probed from here on; the first sound waits for it if it is not there
+    // yet.
+    m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
+      if (!device) Log::Warning("platform", "no sound device; playing silently");
+      return device;
+    });
+  }
+  // SDL_ttf is loaded and the font configuration asked on threads of their own; a text waits for
+  // them. Without SDL_ttf (logged as it is found missing) texts do not show.
+  m_fonts = std::make_unique<SdlFontBackend>();
+  FontBackend::SetActive(m_fonts.get());
   UpdateSize();
   ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
 
@@ -175,6 +180,12 @@ void SdlPlatform::PollEvents(Input& input) {
     m_mapper = std::make_unique<SdlInputMapper>(input);
     m_mappedInput = &input;
   }
+  // From the second frame's events on: the first frame has been presented by then.
+  if (m_iconPending && m_polledOnce) {
+    m_iconPending = false;
+    StartWindowIcon();
+  }
+  m_polledOnce = true;
   TakeWindowIcon(false);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {

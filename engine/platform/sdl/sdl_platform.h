@@ -69,6 +69,8 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<AudioDevice> m_audio;
   std::unique_ptr<SdlFontBackend> m_fonts;
   std::future<SDL_Surface*> m_icon;  // the window icon being rasterized
+  bool m_iconPending = false;        // a window whose icon is not yet asked for
+  bool m_polledOnce = false;
   int m_width = 0;
   int m_height = 0;
   bool m_headless = false;

@@ -14,6 +14,30 @@ namespace {
 constexpr int kUploadBandBytes = 256 * 1024;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
+// Two triangles over four vertices, 0-1-2 and 0-2-3: the sprites' own quad order.
+bool IsQuad(int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  return std::equal(indices, indices + 6, kQuad);
+}
+
+// A quad covering an axis-aligned rectangle once, corners in order round it either way, the
+// picture unturned: u follows x, v follows y.
+bool IsAxisAlignedQuad(const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) {
+  if (!IsQuad(vertexCount, indices, indexCount)) return false;
+  const Vertex& a = vertices[0];
+  const Vertex& b = vertices[1];
+  const Vertex& c = vertices[2];
+  const Vertex& d = vertices[3];
+  const bool rowFirst = b.y == a.y && b.x == c.x && d.x == a.x && d.y == c.y;
+  const bool columnFirst = b.x == a.x && b.y == c.y && d.y == a.y && d.x == c.x;
+  if (!rowFirst && !columnFirst) return false;
+  const Vertex& sameRow = rowFirst ? b : d;
+  const Vertex& sameColumn = rowFirst ? d : b;
+  return sameRow.v == a.v && sameColumn.u == a.u && sameRow.u == c.u && sameColumn.v == c.v;
+}
+
 Uint8 To8(float v) {
   if (!(v > 0.0f)) return 0;  // also NaN
   if (v >= 1.0f) return 255;
@@ -72,7 +96,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
     Log::Error("render", "cannot create a renderer: %s", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, window));
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
@@ -91,11 +115,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, nullptr));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : m_renderer(renderer), m_surface(surface), m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : m_renderer(renderer),
+      m_surface(surface),
+      m_window(window),
+      m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -144,8 +171,11 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
                m_maxTextureSize);
     return kNoTexture;
   }
-  SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_textureFormat, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
+  // The software renderer's textures can be locked, so that the device's own blit reads their
+  // pixels where SDL keeps them (a lock of one is a pointer into its surface, no copy).
+  const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture =
+      SDL_CreateTexture(m_renderer, m_textureFormat, access, image.width, image.height);
   if (texture == nullptr) {
     Log::Error("render", "cannot create a %dx%d texture: %s", image.width, image.height,
                SDL_GetError());
@@ -160,6 +190,14 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
   // full alpha: the software renderer's plain copy is several times faster than its blend. A GPU
   // renderer blends as fast, so its uploads are not scanned for it.
   const OpaqueCore core = m_software ? FindOpaqueCore(image) : OpaqueCore{};
+  PixelRuns runs;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (m_software && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    runs = PixelRuns::Build(static_cast<const std::uint32_t*>(pixels), image.width, image.height,
+                            pitch / 4);
+    SDL_UnlockTexture(texture);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
@@ -168,10 +206,12 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     m_freeIds.pop_back();
     m_textures[id - 1] = texture;
     m_opaqueCores[id - 1] = core;
+    m_runs[id - 1] = std::move(runs);
     return id;
   }
   m_textures.push_back(texture);
   m_opaqueCores.push_back(core);
+  m_runs.push_back(std::move(runs));
   return static_cast<TextureId>(m_textures.size());
 }
 
@@ -205,6 +245,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
   SDL_DestroyTexture(m_textures[texture - 1]);
   m_textures[texture - 1] = nullptr;
   m_opaqueCores[texture - 1] = {};
+  m_runs[texture - 1] = {};
   m_freeIds.push_back(texture);
 }
 
@@ -231,18 +272,32 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     sdlTexture = m_textures[texture - 1];
   }
-  const OpaqueCore core = sdlTexture != nullptr ? m_opaqueCores[texture - 1] : OpaqueCore{};
-  if (m_software && sdlTexture != nullptr &&
-      DrawAsCopy(sdlTexture, core, vertices, vertexCount, indices, indexCount)) {
+  if (m_software && sdlTexture != nullptr && indexCount > 6 &&
+      DrawAsQuads(texture, vertices, vertexCount, indices, indexCount)) {
     return;
   }
+  const OpaqueCore core = sdlTexture != nullptr ? m_opaqueCores[texture - 1] : OpaqueCore{};
+  if (m_software && sdlTexture != nullptr &&
+      DrawAsCopy(sdlTexture, core, &m_runs[texture - 1], vertices, vertexCount, indices,
+                 indexCount)) {
+    return;
+  }
+  if (m_software && sdlTexture != nullptr &&
+      DrawTurned(sdlTexture, vertices, vertexCount, indices, indexCount)) {
+    return;
+  }
+  // On a GPU renderer a picture drawn texel for pixel is sampled at the nearest texel: the same
+  // picture, and llvmpipe fills it for about two thirds of the cost of filtering it.
+  const bool nearest = !m_software && sdlTexture != nullptr &&
+                       IsPixelForPixel(sdlTexture, vertices, vertexCount, indices, indexCount);
   // A run is bounded so that one call never carries an unbounded array.
   constexpr std::size_t kMaxBatchVertices = 1u << 16;
-  if (!m_batchIndices.empty() &&
-      (sdlTexture != m_batchTexture || m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
+  if (!m_batchIndices.empty() && (sdlTexture != m_batchTexture || nearest != m_batchNearest ||
+                                  m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
     Flush();
   }
   m_batchTexture = sdlTexture;
+  m_batchNearest = nearest;
   m_batchIsOpaque = core.whole;
   const int base = static_cast<int>(m_batchColors.size());
   for (int i = 0; i < vertexCount; ++i) {
@@ -272,8 +327,56 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
   }
 }
 
+bool SdlRenderDevice::DrawAsQuads(TextureId texture, const Vertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount) {
+  // Every pair of triangles p-q-r, p-r-s (the sprites' quad order, a nine-slice's included).
+  if (indexCount % 6 != 0) return false;
+  for (int i = 0; i < indexCount; i += 6) {
+    const int* t = indices + i;
+    if (t[3] != t[0] || t[4] != t[2]) return false;
+    for (int k : {0, 1, 2, 5}) {
+      if (t[k] < 0 || t[k] >= vertexCount) return false;
+    }
+  }
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < indexCount; i += 6) {
+    const int* t = indices + i;
+    Vertex quad[4] = {vertices[t[0]], vertices[t[1]], vertices[t[2]], vertices[t[5]]};
+    // Whole pixels, as queued triangles get them: neighbouring slices meet without a seam.
+    for (Vertex& v : quad) {
+      v.x = std::round(v.x);
+      v.y = std::round(v.y);
+    }
+    // Each one a copy where it can be, else queued as triangles in its turn.
+    DrawTriangles(texture, quad, 4, kQuad, 6);
+  }
+  return true;
+}
+
+bool SdlRenderDevice::IsPixelForPixel(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                                      const int* indices, int indexCount) {
+  if (!IsAxisAlignedQuad(vertices, vertexCount, indices, indexCount)) return false;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const Vertex& a = vertices[0];
+  const Vertex& c = vertices[2];
+  const auto same = [](float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; };
+  return same(std::fabs(c.x - a.x), std::fabs(c.u - a.u) * static_cast<float>(texW)) &&
+         same(std::fabs(c.y - a.y), std::fabs(c.v - a.v) * static_cast<float>(texH));
+}
+
 void SdlRenderDevice::Flush() {
   if (m_batchIndices.empty()) return;
+  if (m_batchTexture != nullptr && !m_software) {
+    // A texture's filter is the GL state its draws run with when SDL sends them: what SDL holds
+    // of it goes first under the filter it was queued with.
+    const SDL_ScaleMode wanted = m_batchNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(m_batchTexture, &current) == 0 && current != wanted) {
+      SDL_RenderFlush(m_renderer);
+      SDL_SetTextureScaleMode(m_batchTexture, wanted);
+    }
+  }
   constexpr int kPair = static_cast<int>(2 * sizeof(float));
   // A picture covered to its edges goes unblended unless the run fades it (the software renderer
   // only: with a GPU renderer no core is found, and llvmpipe would compile a shader for the new
@@ -296,28 +399,12 @@ void SdlRenderDevice::Flush() {
   m_batchIndices.clear();
 }
 
-bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Vertex* vertices,
-                                 int vertexCount, const int* indices, int indexCount) {
-  if (vertexCount != 4 || indexCount != 6) return false;
-  // Two triangles that cover the quad once: 0-1-2 and 0-2-3, the sprites' own order.
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  for (int i = 0; i < 6; ++i) {
-    if (indices[i] != kQuad[i]) return false;
-  }
+bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const PixelRuns* runs,
+                                 const Vertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
+  if (!IsAxisAlignedQuad(vertices, vertexCount, indices, indexCount)) return false;
   const Vertex& a = vertices[0];
   const Vertex& c = vertices[2];
-  // Corners in order round the rectangle, either way round: 1 shares a row or a column with 0.
-  const Vertex& b = vertices[1];
-  const Vertex& d = vertices[3];
-  const bool rowFirst = b.y == a.y && b.x == c.x && d.x == a.x && d.y == c.y;
-  const bool columnFirst = b.x == a.x && b.y == c.y && d.y == a.y && d.x == c.x;
-  if (!rowFirst && !columnFirst) return false;
-  // The picture must not turn: u follows x and v follows y.
-  const Vertex& sameRow = rowFirst ? b : d;
-  const Vertex& sameColumn = rowFirst ? d : b;
-  if (sameRow.v != a.v || sameColumn.u != a.u || sameRow.u != c.u || sameColumn.v != c.v) {
-    return false;
-  }
   for (int i = 1; i < 4; ++i) {
     const Color& k = vertices[i].color;
     if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return false;
@@ -345,12 +432,28 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Ve
   if ((a.u < c.u) != (a.x < c.x)) flip |= SDL_FLIP_HORIZONTAL;
   if ((a.v < c.v) != (a.y < c.y)) flip |= SDL_FLIP_VERTICAL;
   const Uint8 r = To8(a.color.r), g = To8(a.color.g), bl = To8(a.color.b), al = To8(a.color.a);
+  const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+  // At the picture's own size the device blits it itself, where SDL would put the frame's cut of
+  // the rectangle: its corner truncated to whole pixels.
+  if (flip == SDL_FLIP_NONE && whole1to1 && runs != nullptr && !runs->IsEmpty() &&
+      BlitRuns(texture, *runs, src, static_cast<int>(dst.x), static_cast<int>(dst.y),
+               {r, g, bl, al})) {
+    return true;
+  }
+  // Stretched, the parts of a nine-slice between its corners are mostly of one colour, or of
+  // one colour along the stretch: filled or repeated by the device rather than scaled by SDL.
+  if (flip == SDL_FLIP_NONE && !whole1to1 && runs != nullptr && !runs->IsEmpty() &&
+      StretchUniform(texture, *runs, src,
+                     {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)},
+                     {r, g, bl, al})) {
+    return true;
+  }
   const bool tinted = r != 255 || g != 255 || bl != 255 || al != 255;
   if (tinted) {
     SDL_SetTextureColorMod(texture, r, g, bl);
     SDL_SetTextureAlphaMod(texture, al);
   }
-  const bool whole1to1 = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
   // The plain copy is the software renderer's fast blit; the mirrored one takes its slower path.
   int result = 0;
   if (flip == SDL_FLIP_NONE && al == 255 && core.width > 0 && whole1to1) {
@@ -372,6 +475,135 @@ bool SdlRenderDevice::DrawAsCopy(SDL_Texture* texture, OpaqueCore core, const Ve
     m_reportedBadTexture = true;
   }
   return true;
+}
+
+SDL_Surface* SdlRenderDevice::SoftwareFrame() const {
+  if (!m_software) return nullptr;
+  // The window's surface is the one the software renderer draws into; SDL makes it again after
+  // the window is resized, for the renderer and this alike.
+  SDL_Surface* frame = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(m_window);
+  if (frame == nullptr || frame->format == nullptr) return nullptr;
+  const Uint32 format = frame->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
+}
+
+template <typename Write>
+bool SdlRenderDevice::WriteFrame(SDL_Texture* texture, const Write& write) {
+  // What SDL has queued is drawn first: the frame is written in the order of the draws.
+  SDL_RenderFlush(m_renderer);
+  SDL_Surface* const frame = SoftwareFrame();
+  if (frame == nullptr) return false;
+  int texW = 0, texH = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  const bool lockFrame = SDL_MUSTLOCK(frame);
+  if (lockFrame && SDL_LockSurface(frame) != 0) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  const PixelRuns::Rect clip =
+      m_clip ? PixelRuns::Rect{m_clip->x, m_clip->y, m_clip->width, m_clip->height}
+             : PixelRuns::Rect{0, 0, frame->w, frame->h};
+  write(PixelRuns::Pixels{static_cast<std::uint8_t*>(pixels), pitch, texW, texH},
+        PixelRuns::Pixels{static_cast<std::uint8_t*>(frame->pixels), frame->pitch, frame->w,
+                          frame->h},
+        clip);
+  if (lockFrame) SDL_UnlockSurface(frame);
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool SdlRenderDevice::DrawTurned(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  if (!IsQuad(vertexCount, indices, indexCount)) return false;
+  const Vertex& a = vertices[0];
+  const Vertex& b = vertices[1];
+  const Vertex& c = vertices[2];
+  const Vertex& d = vertices[3];
+  // A parallelogram (a turned rectangle) of one colour, its picture mapped without bending.
+  const auto near = [](float p, float q) { return std::fabs(p - q) < 1e-2f; };
+  if (!near(c.x, b.x + d.x - a.x) || !near(c.y, b.y + d.y - a.y) || !near(c.u, b.u + d.u - a.u) ||
+      !near(c.v, b.v + d.v - a.v)) {
+    return false;
+  }
+  for (int i = 1; i < 4; ++i) {
+    const Color& k = vertices[i].color;
+    if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return false;
+  }
+  const PixelRuns::Point corners[3] = {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}};
+  const PixelRuns::Tint tint{To8(a.color.r), To8(a.color.g), To8(a.color.b), To8(a.color.a)};
+  Flush();
+  bool drawn = false;
+  const bool written =
+      WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                              const PixelRuns::Rect& clip) {
+        const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+        const PixelRuns::Point uv[3] = {{a.u * w, a.v * h}, {b.u * w, b.v * h}, {d.u * w, d.v * h}};
+        drawn = PixelRuns::BlitTransformed(picture, frame, clip, corners, uv, tint);
+      });
+  return written && drawn;
+}
+
+bool SdlRenderDevice::StretchUniform(SDL_Texture* texture, const PixelRuns& runs,
+                                     const SDL_Rect& src, const SDL_Rect& dst,
+                                     PixelRuns::Tint tint) {
+  // Scanning the source costs its area: a stretch of a large part is left to SDL.
+  constexpr long kMaxScannedPixels = 64 * 1024;
+  if (static_cast<long>(src.w) * src.h > kMaxScannedPixels || dst.w <= 0 || dst.h <= 0) {
+    return false;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const auto at = [&](int x, int y) {
+    return static_cast<const std::uint32_t*>(
+        pixels)[static_cast<std::size_t>(y) * (pitch / 4) + static_cast<std::size_t>(x)];
+  };
+  // Whether every row is of one colour (left to right), every column (top to bottom), or both.
+  bool rowsUniform = true, columnsUniform = true;
+  for (int y = src.y; y < src.y + src.h && (rowsUniform || columnsUniform); ++y) {
+    for (int x = src.x; x < src.x + src.w; ++x) {
+      if (at(x, y) != at(src.x, y)) rowsUniform = false;
+      if (at(x, y) != at(x, src.y)) columnsUniform = false;
+    }
+  }
+  // One colour throughout at any size; a stretch along uniform rows only at the source's height,
+  // along uniform columns only at its width.
+  const bool fill = rowsUniform && columnsUniform;
+  const bool fillRows = rowsUniform && dst.h == src.h;
+  const bool repeatRow = columnsUniform && dst.w == src.w;
+  SDL_UnlockTexture(texture);
+  if (!fill && !fillRows && !repeatRow) return false;
+  return WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                                 const PixelRuns::Rect& clip) {
+    const auto texel = [&picture](int x, int y) {
+      return reinterpret_cast<const std::uint32_t*>(picture.data + static_cast<std::ptrdiff_t>(y) *
+                                                                       picture.pitch)[x];
+    };
+    if (fill) {
+      PixelRuns::Fill(frame, {dst.x, dst.y, dst.w, dst.h}, clip, texel(src.x, src.y), tint);
+    } else if (fillRows) {
+      for (int i = 0; i < src.h; ++i) {
+        PixelRuns::Fill(frame, {dst.x, dst.y + i, dst.w, 1}, clip, texel(src.x, src.y + i), tint);
+      }
+    } else {
+      for (int i = 0; i < dst.h; ++i) {
+        runs.Blit(picture, {src.x, src.y, src.w, 1}, frame, dst.x, dst.y + i, clip, tint);
+      }
+    }
+  });
+}
+
+bool SdlRenderDevice::BlitRuns(SDL_Texture* texture, const PixelRuns& runs, const SDL_Rect& src,
+                               int x, int y, PixelRuns::Tint tint) {
+  return WriteFrame(texture, [&](const PixelRuns::Pixels& picture, const PixelRuns::Pixels& frame,
+                                 const PixelRuns::Rect& clip) {
+    runs.Blit(picture, {src.x, src.y, src.w, src.h}, frame, x, y, clip, tint);
+  });
 }
 
 int SdlRenderDevice::CopyOverCore(SDL_Texture* texture, OpaqueCore core, const SDL_Rect& src,
@@ -400,6 +632,7 @@ int SdlRenderDevice::CopyOverCore(SDL_Texture* texture, OpaqueCore core, const S
 
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {
   Flush();
+  m_clip = rect;
   if (!rect) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return;

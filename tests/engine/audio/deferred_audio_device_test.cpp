@@ -20,7 +20,11 @@ class CountingDevice final : public AudioDevice {
   void Resume(VoiceId) override { ++m_calls; }
   void Stop(VoiceId) override { ++m_calls; }
   void SetVolume(VoiceId, float) override { ++m_calls; }
-  void SetMasterVolume(float) override { ++m_calls; }
+  void SetMasterVolume(float volume) override {
+    ++m_calls;
+    masterVolume = volume;
+  }
+  float masterVolume = -1.0f;
 
  private:
   std::atomic<int>& m_calls;
@@ -48,6 +52,30 @@ TEST(DeferredAudioDevice, CallsWaitForTheOpeningOrPlaySilently) {
   EXPECT_EQ(none.Play(1, 1.0f, true), kNoVoice);
   none.Stop(1);
   EXPECT_EQ(none.Device(), nullptr);
+}
+
+// The master volume (set as the device is installed, before the first frame) does not wait for
+// the opening; the last one set reaches the device when it is first needed.
+TEST(DeferredAudioDevice, AMasterVolumeSetWhileOpeningWaitsForNothing) {
+  std::atomic<int> calls = 0;
+  std::atomic<bool> release = false;
+  CountingDevice* made = nullptr;
+  DeferredAudioDevice device([&]() -> std::unique_ptr<AudioDevice> {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto counting = std::make_unique<CountingDevice>(calls);
+    made = counting.get();
+    return counting;
+  });
+  device.SetMasterVolume(0.25f);  // would hang here if it waited: the opener is held
+  device.SetMasterVolume(0.5f);
+  device.Commit();
+  EXPECT_EQ(calls, 0);
+  release = true;
+  ASSERT_NE(device.Device(), nullptr);
+  EXPECT_EQ(made->masterVolume, 0.5f);
+  device.SetMasterVolume(0.75f);
+  EXPECT_EQ(made->masterVolume, 0.75f);
+  EXPECT_EQ(calls, 2);
 }
 
 // A device nobody used is still closed, after its opening has ended.

@@ -102,7 +102,10 @@ def build(name):
     # Berry bush.
     bush = f'{base}/Bush'
     berries = [obj(f'Berry{k}', [x, y, -0.03], [spr(A + 'berry')], scale=[0, 0, 1]) for k, (x, y) in enumerate(BERRIES)]
-    eaters = [worker(i, 'pick', [0.34, -0.06, -0.02], 0.7) for i in CAST]
+    # The picker stands on the bush's own foot line, against its left side: any lower and its feet
+    # sit on the flowers' heads in front, so that it seems to hover over the flowerbed; at the
+    # right side the gardener watering that bed would have its head over the picker's legs.
+    eaters = [worker(i, 'pick', [-0.3, 0.0, -0.02], 0.7) for i in CAST]
     jobs.append(job('Bush', 'C_BerryBush', BUSH, [0, 0.4], [1, 0.8, 0.1],
         {'mg_players': [f'{bush}/Work{i}' for i in CAST], 'mt_berry': [f'{bush}/Berry{k}' for k in range(len(BERRIES))],
          'ac_scale': grow_curve()},
@@ -113,7 +116,10 @@ def build(name):
     fence = f'{base}/Fence'
     pieces = [obj(f'Piece{k}', [dx, 0, 0], [spr(A + 'fence')]) for k, dx in enumerate([-0.6, 0, 0.6])]
     brush = 'Body/Torso/ArmLeft/ArmLeftLower/Crayon'
-    painters = [worker(i, 'paint', [-0.12, -0.14, -0.02], 0.66, [obj('Bucket', [0.36, 0, -0.003], [spr(A + 'bucket_0')])],
+    # The painter works at the fence's right half: at its left half the weeder, standing behind
+    # the vegetable bed below, would have its head over the painter's legs. Its bucket stands on
+    # its left, clear of the spade's handle at the bed's right end.
+    painters = [worker(i, 'paint', [0.3, -0.14, -0.02], 0.66, [obj('Bucket', [-0.36, 0, -0.003], [spr(A + 'bucket_0')])],
                        swap={brush: A + 'brush_0'}) for i in CAST]
     jobs.append(job('Fence', 'C_FenceGarden', FENCE, [0, 0.25], [1.6, 0.5, 0.1],
         {'mg_players': [f'{fence}/Work{i}' for i in CAST], 'ms_fenceSR': [f'{fence}/Piece{k}' for k in range(3)],

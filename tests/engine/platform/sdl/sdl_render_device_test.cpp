@@ -233,6 +233,66 @@ TEST_F(OffscreenTest, APictureOpaqueButForItsEdgesKeepsThemBlended) {
   device->DestroyTexture(t);
 }
 
+// A nine-slice stretched by the software renderer: its corners copied as they are, its middle
+// of one colour filled, its top and bottom (rows of one colour each) and its sides (columns of
+// one colour each) stretched along their length, the partly covered row still blended.
+TEST_F(OffscreenTest, ANineSliceStretchesItsEdgesAndMiddle) {
+  constexpr std::uint8_t kHalf = 128;
+  Image sliced;
+  sliced.width = sliced.height = 6;
+  sliced.rgba.resize(6 * 6 * 4);
+  const auto set = [&](int x, int y, Rgba c) {
+    for (int k = 0; k < 4; ++k) sliced.rgba[(y * 6 + x) * 4 + k] = static_cast<std::uint8_t>(c[k]);
+  };
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool midX = x >= 2 && x < 4, midY = y >= 2 && y < 4;
+      Rgba c = kRed;  // corners
+      if (midX && midY) c = {0, 255, 0, 255};
+      if (midX && y == 0) c = {0, 0, 255, 255};
+      if (midX && y == 1) c = {0, 0, 255, kHalf};
+      if (midX && y >= 4) c = kYellow;
+      if (midY && !midX) c = x % 2 == 0 ? Rgba{255, 0, 255, 255} : Rgba{0, 0, 0, 255};
+      set(x, y, c);
+    }
+  }
+  set(0, 0, {0, 0, 0, 0});
+  const TextureId t = device->CreateTexture(sliced);
+  const float xs[4] = {100, 102, 198, 200}, ys[4] = {50, 52, 148, 150};
+  const float uvs[4] = {0, 2.0f / 6, 4.0f / 6, 1};
+  Vertex grid[16];
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) grid[j * 4 + i] = {xs[i], ys[j], uvs[i], uvs[j], {1, 1, 1, 1}};
+  }
+  int indices[54], n = 0;
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const int tl = j * 4 + i, tr = tl + 1, bl = tl + 4, br = bl + 1;
+      for (int k : {tl, tr, br, tl, br, bl}) indices[n++] = k;
+    }
+  }
+  device->Clear({1, 1, 1, 1});
+  device->DrawTriangles(t, grid, 16, indices, 54);
+  const Image frame = device->ReadPixels();
+  ExpectColor(frame, 100, 50, {255, 255, 255, 255});  // the corner's clear pixel
+  ExpectColor(frame, 101, 51, kRed);
+  ExpectColor(frame, 199, 149, kRed);
+  for (int x : {102, 150, 197}) {
+    ExpectColor(frame, x, 50, {0, 0, 255, 255});
+    ExpectColor(frame, x, 51, {127, 127, 255, 255}, 3);
+    ExpectColor(frame, x, 149, kYellow);
+  }
+  for (int y : {52, 100, 147}) {
+    ExpectColor(frame, 100, y, {255, 0, 255, 255});
+    ExpectColor(frame, 101, y, {0, 0, 0, 255});
+    ExpectColor(frame, 198, y, {255, 0, 255, 255});
+    for (int x : {102, 150, 197}) ExpectColor(frame, x, y, {0, 255, 0, 255});
+  }
+  ExpectColor(frame, 99, 100, {255, 255, 255, 255});
+  ExpectColor(frame, 200, 100, {255, 255, 255, 255});
+  device->DestroyTexture(t);
+}
+
 TEST_F(OffscreenTest, KeepsTexturesByIdAndRefusesInvalidOnes) {
   const Image pixel{1, 1, {255, 0, 0, 255}};
   const TextureId a = device->CreateTexture(pixel);
