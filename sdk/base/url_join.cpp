@@ -1,6 +1,8 @@
 #include "sdk/base/url_join.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/core/log.h"
 #include "sdk/base/vemu_settings.h"
@@ -47,26 +49,12 @@ std::string_view HostOf(std::string_view _authority) {
   return _authority.substr(0, hostEnd);
 }
 
-bool IsLoopback(std::string_view _host) {
-  if (_host == "localhost" || _host == "[::1]") return true;
-  if (!_host.starts_with("127.")) return false;
-  int dots = 0;
-  for (const char c : _host) {
-    if (c == '.') {
-      ++dots;
-    } else if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
-      return false;
-    }
-  }
-  return dots == 3;
-}
-
 // The host of a domain, or "" when the domain is refused.
 std::string_view DomainHost(std::string_view _domain, bool _allowLoopbackHttp) {
   if (_domain.starts_with(kHttps)) return HostOf(_domain.substr(kHttps.size()));
   if (_domain.starts_with(kHttp)) {
     const std::string_view host = HostOf(_domain.substr(kHttp.size()));
-    return _allowLoopbackHttp && IsLoopback(host) ? host : std::string_view{};
+    return _allowLoopbackHttp && UrlJoin::IsLoopbackHost(host) ? host : std::string_view{};
   }
   return {};
 }
@@ -106,6 +94,28 @@ std::string Refuse(const char* _why, std::string_view _domain) {
 }
 
 }  // namespace
+
+bool UrlJoin::IsLoopbackHost(std::string_view _host) {
+  std::string name(_host);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "localhost" || name == "[::1]") return true;
+  if (name.size() > 10 && name.ends_with(".localhost")) return true;
+  if (!name.starts_with("127.")) return false;
+  int parts = 0;
+  std::size_t from = 0;
+  while (from <= name.size()) {
+    const std::size_t dot = std::min(name.find('.', from), name.size());
+    const std::string_view part = std::string_view(name).substr(from, dot - from);
+    if (part.empty() || part.size() > 3 ||
+        part.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::stoi(std::string(part)) > 255) {
+      return false;
+    }
+    ++parts;
+    from = dot + 1;
+  }
+  return parts == 4;
+}
 
 bool UrlJoin::AllowLoopbackHttp() {
   return VemuSettings::Current().m_allowLoopbackHttp;

@@ -10,6 +10,7 @@
 #include "engine/resources/field_reader.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/config.h"
+#include "sdk/base/url_join.h"
 #include "sdk/base/vemu_settings.h"
 
 namespace Vemu {
@@ -132,26 +133,7 @@ bool NetSettings::IsAllowedEndpoint(std::string_view _url) const {
   if (!host.empty() && host.front() == '[') {
     return host.starts_with("[::1]") && (host.size() == 5 || host[5] == ':');
   }
-  host = host.substr(0, host.find(':'));
-  std::string name(host);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (name == "localhost" || (name.size() > 10 && name.ends_with(".localhost"))) return true;
-  // 127.x.y.z, written as four decimal numbers.
-  if (!name.starts_with("127.")) return false;
-  int parts = 0;
-  std::size_t from = 0;
-  while (from <= name.size()) {
-    const std::size_t dot = std::min(name.find('.', from), name.size());
-    const std::string_view part = std::string_view(name).substr(from, dot - from);
-    if (part.empty() || part.size() > 3 ||
-        part.find_first_not_of("0123456789") != std::string_view::npos ||
-        std::stoi(std::string(part)) > 255) {
-      return false;
-    }
-    ++parts;
-    from = dot + 1;
-  }
-  return parts == 4;
+  return UrlJoin::IsLoopbackHost(host.substr(0, host.find(':')));
 }
 
 }  // namespace Vemu

@@ -57,6 +57,9 @@ TEST(UrlJoinTest, JoinsOrRefusesByTable) {
       {"http://img.example", "/a.png", true, ""},
       {"http://127.0.0.1.evil.example", "/a.png", true, ""},
       {"http://localhost.evil.example", "/a.png", true, ""},
+      {"http://ev1.localhost:8080", "/a.png", true, "http://ev1.localhost:8080/a.png"},
+      {"http://127.0.0.256", "/a.png", true, ""},
+      {"http://evil.localhost.example", "/a.png", true, ""},
       // The program's own resources.
       {"res://", "/Vemu/GameTop/bus.png", false, "res://Vemu/GameTop/bus.png"},
       {"res://", "/Vemu/../../etc/passwd", false, ""},
