@@ -4,10 +4,17 @@
 
 namespace engine {
 
-DeferredAudioDevice::DeferredAudioDevice(Opener open)
-    : m_opening(std::async(std::launch::async, std::move(open))) {}
+DeferredAudioDevice::DeferredAudioDevice(Opener open, std::shared_ptr<StartSignal> start)
+    : m_start(std::move(start)),
+      m_opening(
+          std::async(std::launch::async,
+                     [open = std::move(open), start = m_start]() -> std::unique_ptr<AudioDevice> {
+                       if (start && !start->Wait()) return nullptr;
+                       return open();
+                     })) {}
 
 DeferredAudioDevice::~DeferredAudioDevice() {
+  if (m_start) m_start->Cancel();
   // The device is closed here, on the main thread, like every other call to it.
   (void)Device();
   m_device.reset();
@@ -16,6 +23,7 @@ DeferredAudioDevice::~DeferredAudioDevice() {
 AudioDevice* DeferredAudioDevice::Device() {
   if (!m_resolved) {
     m_resolved = true;
+    if (m_start) m_start->Go();
     if (m_opening.valid()) m_device = m_opening.get();
     if (m_device != nullptr && m_masterVolume) m_device->SetMasterVolume(*m_masterVolume);
   }

@@ -222,6 +222,13 @@ bool Runtime::Init(std::string& error) {
 
 void Runtime::Frame(float deltaTime) {
   Subsystems& s = *m_subsystems;
+  if (m_firstFrameSeconds != 0.0 && !m_readingAhead) {
+    // The first scene is usually a preloader: the one after it is read while it shows, from its
+    // second frame on (the read's threads load the picture decoder and the file system's pages
+    // the first frame does not need, and a run that ends after one frame waits for none of it).
+    m_readingAhead = true;
+    SceneLoader::Prefetch(1);
+  }
   if (s.script) {
     for (const ScriptedEvent& e : s.script->TakeWindowEvents(s.input.FrameCount() + 1)) {
       if (e.kind == ScriptedEvent::Kind::Size) {
@@ -275,10 +282,6 @@ void Runtime::Frame(float deltaTime) {
               SecondsSinceProcessStart() * 1000.0);
   }
   if (m_firstFrameSeconds == 0.0) {
-    // The first scene is usually a preloader: the one after it is read while it shows, from its
-    // first frame on (the read's threads load the picture decoder and the file system's pages
-    // the first frame does not need).
-    SceneLoader::Prefetch(1);
     m_firstFrameSeconds = SecondsSinceProcessStart();
     // The wall clock too, so that a script can time the whole start, the loading of the program
     // and its libraries included, against another program's; and the CPU time spent so far,

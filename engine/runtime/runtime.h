@@ -61,6 +61,7 @@ class Runtime {
   std::unique_ptr<World> m_world;
   std::unique_ptr<Subsystems> m_subsystems;
   double m_firstFrameSeconds = 0.0;
+  bool m_readingAhead = false;  // the next scene's read-ahead has been started
   FrameTimes m_frameTimes;      // the main thread's CPU time in each frame (--frame-times)
   FrameTimes m_frameWallTimes;  // and the time each frame took, waits included
   int m_lastDrawnScene = -1;

@@ -225,9 +225,17 @@ std::mutex& LibraryMutex() {
 
 }  // namespace
 
-SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool systemFonts)
-    : m_folders(folders), m_systemFonts(systemFonts), m_catalog(std::move(folders), systemFonts) {
+SdlFontBackend::SdlFontBackend(std::vector<std::filesystem::path> folders, bool systemFonts,
+                               bool startNow)
+    : m_folders(folders),
+      m_systemFonts(systemFonts),
+      m_catalog(std::move(folders), systemFonts, startNow) {
+  if (startNow) SdlTtfLibrary::StartLoading();
+}
+
+void SdlFontBackend::StartLoading() {
   SdlTtfLibrary::StartLoading();
+  m_catalog.StartAsking();
 }
 
 bool SdlFontBackend::IsValid() const {

@@ -6,7 +6,8 @@
 // display order (right-to-left runs reversed). Each face is opened once and serves every pixel
 // size (its size is changed in place when a call needs another); open faces are kept, the least
 // recently used closed past a bound. Needs no display. SDL_ttf is loaded on a thread from the
-// first back end's making (SdlTtfLibrary); a call waits for it only if it is not there yet.
+// first back end's making or start (SdlTtfLibrary); a call waits for it only if it is not there
+// yet.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,12 +28,17 @@ class SdlFontBackend final : public FontBackend {
   static constexpr std::size_t kMaxOpenFonts = 16;
 
   // The program's font folders; the desktop's fonts come after them unless `systemFonts` is false.
+  // SDL_ttf's load and the font configuration's question start at once unless `startNow` is
+  // false: then from StartLoading, or from the first call that needs them.
   explicit SdlFontBackend(
       std::vector<std::filesystem::path> folders = SdlFontCatalog::DefaultFolders(),
-      bool systemFonts = true);
+      bool systemFonts = true, bool startNow = true);
   SdlFontBackend(const SdlFontBackend&) = delete;
   SdlFontBackend& operator=(const SdlFontBackend&) = delete;
   ~SdlFontBackend() override;
+
+  // Starts loading SDL_ttf and asking the font configuration on their threads, if not yet done.
+  void StartLoading();
 
   // False when SDL_ttf could not be loaded or started (logged); every result is then empty.
   // Waits while the library is being loaded.

@@ -75,10 +75,17 @@ std::optional<CjkRegion> CjkRegionForLanguage(std::string_view language) {
   return CjkRegion::SimplifiedChinese;
 }
 
-SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts)
+SdlFontCatalog::SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts,
+                               bool askNow)
     : m_folders(std::move(folders)), m_systemFonts(systemFonts) {
   // Loading the configuration reads its caches of every installed font: milliseconds the first
   // text (and, in the program, the start) need not wait for.
+  if (askNow) StartAsking();
+}
+
+void SdlFontCatalog::StartAsking() {
+  if (m_asked) return;
+  m_asked = true;
   if (m_systemFonts) m_asking = SystemFonts();
 }
 
@@ -137,6 +144,7 @@ std::optional<std::filesystem::path> SdlFontCatalog::Find(std::string_view name)
     }
   }
   if (!m_systemFonts) return std::nullopt;
+  StartAsking();
   if (m_asking.valid()) {
     m_system = m_asking.get();
     m_asking = {};

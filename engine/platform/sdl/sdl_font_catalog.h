@@ -8,7 +8,7 @@
 // first in the program's own folders (the resources' "Fonts" folder: "<folder>/<name>.ttf", .otf or
 // .ttc, nothing listed), then among the fonts the desktop's font configuration knows (fontconfig,
 // asked once for the files of every installed font, on a thread of its own from the catalog's
-// making: a first lookup waits for it); a name with a '/' is a resource path.
+// making or a later start: a first lookup waits for it); a name with a '/' is a resource path.
 
 #include <filesystem>
 #include <future>
@@ -41,8 +41,12 @@ class SdlFontCatalog {
  public:
   static constexpr std::string_view kDefaultFont = "Comfortaa-Bold";
 
-  // `systemFonts` false leaves the desktop's fonts out (the program's folders only).
-  explicit SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts = true);
+  // `systemFonts` false leaves the desktop's fonts out (the program's folders only). The desktop's
+  // are asked for at once unless `askNow` is false: then from StartAsking or the first lookup.
+  explicit SdlFontCatalog(std::vector<std::filesystem::path> folders, bool systemFonts = true,
+                          bool askNow = true);
+  // Asks the font configuration on its thread, if not done yet.
+  void StartAsking();
   // The resources' "Fonts" folder.
   [[nodiscard]] static std::vector<std::filesystem::path> DefaultFolders();
 
@@ -62,6 +66,7 @@ class SdlFontCatalog {
 
   std::vector<std::filesystem::path> m_folders;
   bool m_systemFonts = true;
+  bool m_asked = false;                  // StartAsking has run
   std::shared_future<FileMap> m_asking;  // until the first lookup of a desktop font takes it
   FileMap m_system;
   std::map<std::string, bool, std::less<>> m_reported;  // names already logged as missing

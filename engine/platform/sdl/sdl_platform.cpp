@@ -94,17 +94,22 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     return false;
   }
   if (!m_headless) {
-    // The sound output is probed from here on; the first sound waits for it if it is not there
-    // yet.
-    m_audio = std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
-      std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
-      if (!device) Log::Warning("platform", "no sound device; playing silently");
-      return device;
-    });
+    // The sound output is probed once the first frame is shown (its libraries and the sound
+    // server's answer are tens of milliseconds the first frame does not need, and a run that
+    // ends at once waits for none of it); the first sound waits for it if it is not there yet.
+    m_audioStart = std::make_shared<StartSignal>();
+    m_audio = std::make_unique<DeferredAudioDevice>(
+        []() -> std::unique_ptr<AudioDevice> {
+          std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
+          if (!device) Log::Warning("platform", "no sound device; playing silently");
+          return device;
+        },
+        m_audioStart);
   }
-  // SDL_ttf is loaded and the font configuration asked on threads of their own; a text waits for
-  // them. Without SDL_ttf (logged as it is found missing) texts do not show.
-  m_fonts = std::make_unique<SdlFontBackend>();
+  // SDL_ttf is loaded and the font configuration asked on threads of their own, from the second
+  // frame on (the first frame shows no text); a text waits for them. Without SDL_ttf (logged as it
+  // is found missing) texts do not show.
+  m_fonts = std::make_unique<SdlFontBackend>(SdlFontCatalog::DefaultFolders(), true, m_headless);
   FontBackend::SetActive(m_fonts.get());
   UpdateSize();
   ImageDecoder::SetCurrent(std::make_shared<SdlImageDecoder>());
@@ -181,6 +186,11 @@ void SdlPlatform::PollEvents(Input& input) {
     m_mappedInput = &input;
   }
   // From the second frame's events on: the first frame has been presented by then.
+  if (m_polledOnce && m_audioStart) {
+    m_audioStart->Go();
+    m_audioStart.reset();
+    if (m_fonts) m_fonts->StartLoading();
+  }
   if (m_iconPending && m_polledOnce) {
     m_iconPending = false;
     StartWindowIcon();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/start_signal.h"
 #include "engine/platform/platform.h"
 
 struct SDL_Surface;
@@ -67,6 +68,7 @@ class SdlPlatform final : public Platform {
   Input* m_mappedInput = nullptr;
   std::unique_ptr<SdlRenderDevice> m_render;
   std::unique_ptr<AudioDevice> m_audio;
+  std::shared_ptr<StartSignal> m_audioStart;  // its probe's go, given at the second frame
   std::unique_ptr<SdlFontBackend> m_fonts;
   std::future<SDL_Surface*> m_icon;  // the window icon being rasterized
   bool m_iconPending = false;        // a window whose icon is not yet asked for

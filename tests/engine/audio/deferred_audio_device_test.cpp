@@ -91,5 +91,33 @@ TEST(DeferredAudioDevice, DestructionWaitsForTheOpening) {
   EXPECT_TRUE(finished);
 }
 
+// With a start signal the opening waits for its go: the go, or the first call that needs the
+// device, starts it; a device dropped before either never opens anything.
+TEST(DeferredAudioDevice, ASignalledOpeningBeginsOnItsGoOrOnNeed) {
+  std::atomic<int> calls = 0;
+  std::atomic<int> opened = 0;
+  const auto opener = [&]() -> std::unique_ptr<AudioDevice> {
+    ++opened;
+    return std::make_unique<CountingDevice>(calls);
+  };
+  {
+    DeferredAudioDevice dropped(opener, std::make_shared<StartSignal>());
+    dropped.SetMasterVolume(0.5f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(opened, 0);
+
+  DeferredAudioDevice needed(opener, std::make_shared<StartSignal>());
+  EXPECT_EQ(needed.LoadSound("beep", "bytes"), 7u);
+  EXPECT_EQ(opened, 1);
+
+  auto start = std::make_shared<StartSignal>();
+  DeferredAudioDevice told(opener, start);
+  start->Go();
+  start->Cancel();  // too late: the first word holds
+  while (opened < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_NE(told.Device(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
