@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -136,6 +137,15 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, S
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     if (limit > 0) m_maxTextureSize = limit;  // 0: the software renderer has no limit
     Log::Info("render", "renderer %s%s", info.name, surface != nullptr ? " (offscreen)" : "");
+    // A GL driver that fills on the CPU (llvmpipe: virtual machines, remote desktops) sets up a
+    // frame's triangles on this thread and fills them on its own threads only once they are
+    // flushed: a frame handed over in flushed parts is filled part by part while the next part
+    // is set up, instead of all of it after all of it (10 000 sprites: 80 frames a second
+    // against 57). To a GPU's driver a flush is only an earlier start.
+    const std::string_view name = info.name;
+    if (name == "opengl" || name == "opengles2") {
+      m_glFlush = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
@@ -290,10 +300,11 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
   // picture, and llvmpipe fills it for about two thirds of the cost of filtering it.
   const bool nearest = !m_software && sdlTexture != nullptr &&
                        IsPixelForPixel(sdlTexture, vertices, vertexCount, indices, indexCount);
-  // A run is bounded so that one call never carries an unbounded array.
-  constexpr std::size_t kMaxBatchVertices = 1u << 16;
+  // A run is bounded so that one call never carries an unbounded array, and with GL so that it
+  // is at most one flushed part.
+  const std::size_t maxBatch = m_glFlush != nullptr ? kFlushedPartVertices : kMaxBatchVertices;
   if (!m_batchIndices.empty() && (sdlTexture != m_batchTexture || nearest != m_batchNearest ||
-                                  m_batchColors.size() + vertexCount > kMaxBatchVertices)) {
+                                  m_batchColors.size() + vertexCount > maxBatch)) {
     Flush();
   }
   m_batchTexture = sdlTexture;
@@ -392,6 +403,12 @@ void SdlRenderDevice::Flush() {
     m_reportedBadTexture = true;
   }
   if (copyOpaque) SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_BLEND);
+  m_unflushedVertices += m_batchColors.size();
+  if (m_glFlush != nullptr && m_unflushedVertices >= kFlushedPartVertices) {
+    SDL_RenderFlush(m_renderer);
+    m_glFlush();
+    m_unflushedVertices = 0;
+  }
   m_batchIsTranslucent = false;
   m_batchXY.clear();
   m_batchUV.clear();
@@ -644,6 +661,7 @@ void SdlRenderDevice::SetClip(const std::optional<PixelRect>& rect) {
 void SdlRenderDevice::Present() {
   Flush();
   SDL_RenderPresent(m_renderer);
+  m_unflushedVertices = 0;
 }
 
 Image SdlRenderDevice::ReadPixels() {

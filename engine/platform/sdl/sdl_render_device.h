@@ -11,6 +11,7 @@
 // the device's own blit (PixelRuns: transparent runs skipped, opaque runs copied), once what SDL
 // has queued before it is drawn.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -114,6 +115,12 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Window* m_window;    // the window drawn into; null offscreen
   std::optional<PixelRect> m_clip;
   bool m_software = false;
+  // Vertices in one batch at most (one call's arrays), and with GL in one flushed part.
+  static constexpr std::size_t kMaxBatchVertices = std::size_t{1} << 16;
+  static constexpr std::size_t kFlushedPartVertices = 8192;
+  using GlFlush = void (*)();
+  GlFlush m_glFlush = nullptr;          // GL renderers: glFlush, to hand a frame over in parts
+  std::size_t m_unflushedVertices = 0;  // queued to GL since its last flush
   // The textures' layout: the software renderer's frame order (ARGB8888, so that its blits need
   // no swizzle, as the offscreen frame), or the pictures' own (RGBA32) where a GPU takes it.
   std::uint32_t m_textureFormat;
