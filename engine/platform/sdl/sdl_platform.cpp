@@ -102,6 +102,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
         []() -> std::unique_ptr<AudioDevice> {
           std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
           if (!device) Log::Warning("platform", "no sound device; playing silently");
+          // What SDL keeps for this thread (its last error), which SDL did not start.
+          SDL_TLSCleanup();
           return device;
         },
         m_audioStart);
