@@ -229,6 +229,13 @@ TEST(SdlFontCatalog, ProgramFontsComeBeforeTheDesktopsAndUnknownNamesFallBack) {
     EXPECT_EQ(alone.Shape("Hello", FontSpec{"Playful", ""}, 32, false).runs[0].font, "Playful");
     EXPECT_TRUE(alone.Shape("Hello", FontSpec{"NotoSans-Regular", ""}, 32, false).runs.empty());
   }
+  {
+    // Made without starting its loads (a window's first frame): the first text starts them.
+    SdlFontBackend later({dir}, /*systemFonts=*/true, /*startNow=*/false);
+    const ShapedLine line = later.Shape("Hello", FontSpec{"NoSuchFace", ""}, 32, false);
+    ASSERT_EQ(line.runs.size(), 1u);
+    EXPECT_EQ(line.runs[0].font, "NotoSans-Regular");
+  }
 }
 
 // Without Noto CJK, Chinese, Japanese and Korean texts show in WenQuanYi Micro Hei.
