@@ -85,9 +85,9 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
     m_render = SdlRenderDevice::CreateForWindow(m_window);
-    // The icon (its thread loads SDL_image, setting it is a round trip to the display) comes
-    // after the first frame is shown.
-    m_iconPending = true;
+    // The icon (its thread loads SDL_image, setting it is a round trip to the display), the sound
+    // probe and the fonts begin after the first frame is shown.
+    m_afterFirstFramePending = true;
   }
   if (!m_render) {
     error = "cannot create a renderer";
@@ -118,6 +118,13 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
 
   SetKeepAwake(true);
   return true;
+}
+
+void SdlPlatform::StartAfterFirstFrame() {
+  if (m_audioStart) m_audioStart->Go();
+  m_audioStart.reset();
+  if (m_fonts) m_fonts->StartLoading();
+  StartWindowIcon();
 }
 
 void SdlPlatform::StartWindowIcon() {
@@ -188,14 +195,9 @@ void SdlPlatform::PollEvents(Input& input) {
     m_mappedInput = &input;
   }
   // From the second frame's events on: the first frame has been presented by then.
-  if (m_polledOnce && m_audioStart) {
-    m_audioStart->Go();
-    m_audioStart.reset();
-    if (m_fonts) m_fonts->StartLoading();
-  }
-  if (m_iconPending && m_polledOnce) {
-    m_iconPending = false;
-    StartWindowIcon();
+  if (m_afterFirstFramePending && m_polledOnce) {
+    m_afterFirstFramePending = false;
+    StartAfterFirstFrame();
   }
   m_polledOnce = true;
   TakeWindowIcon(false);

@@ -59,6 +59,9 @@ class SdlPlatform final : public Platform {
   void UpdateSize();
   void HandleWindowEvent(std::uint8_t windowEvent);
   void SetHidden(bool hidden);
+  // The sound probe's go, the fonts' loads and the window icon: what the first frame does not
+  // need.
+  void StartAfterFirstFrame();
   void StartWindowIcon();
   // Gives the window its icon once it is rasterized (or, with `wait`, when it is).
   void TakeWindowIcon(bool wait);
@@ -70,8 +73,8 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<AudioDevice> m_audio;
   std::shared_ptr<StartSignal> m_audioStart;  // its probe's go, given at the second frame
   std::unique_ptr<SdlFontBackend> m_fonts;
-  std::future<SDL_Surface*> m_icon;  // the window icon being rasterized
-  bool m_iconPending = false;        // a window whose icon is not yet asked for
+  std::future<SDL_Surface*> m_icon;       // the window icon being rasterized
+  bool m_afterFirstFramePending = false;  // a window whose icon, sound and fonts wait to begin
   bool m_polledOnce = false;
   int m_width = 0;
   int m_height = 0;
